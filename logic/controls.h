@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace vornask {
+
+// The program keeps its state in its controls; the logic reaches them through these.
+class TextControl {
+public:
+    virtual ~TextControl() = default;
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+};
+
+class ListControl {
+public:
+    virtual ~ListControl() = default;
+    virtual int count() const = 0;
+    virtual QString item(int position) const = 0;
+    // -1 when nothing is selected.
+    virtual int selected() const = 0;
+    virtual void append(const QString& text) = 0;
+    virtual void removeAt(int position) = 0;
+    virtual void clear() = 0;
+};
+
+} // namespace vornask

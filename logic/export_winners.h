@@ -1,0 +1,23 @@
+#pragma once
+
+#include "controls.h"
+#include "folders.h"
+#include "message_box.h"
+
+#include <QString>
+
+namespace vornask {
+
+QString exportFileName();
+
+struct ExportResult {
+    bool written = false;
+    QString path; // the file written, or the one that could not be
+};
+
+// Writes the winners list, one item per line, to the export file in the program's folder, or
+// in the documents folder when the program's folder cannot be written. The file is complete
+// and closed before the user is told; a failure leaves any earlier export as it was.
+ExportResult ExportWinners(const ListControl& list, const Folders& folders, MessageBox& messages);
+
+} // namespace vornask

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QTimer>
+
+#include <functional>
+
+namespace vornask {
+
+// A timer as the program's handlers see it: an interval of 0 to 65,535 ms and an enabled flag.
+// While enabled with a non-zero interval it ticks repeatedly; an interval of 0 never ticks.
+class Timer {
+public:
+    static constexpr int MaxInterval = 65535;
+
+    virtual ~Timer() = default;
+
+    // Refuses an interval outside 0..MaxInterval and then leaves the timer as it was.
+    virtual bool setInterval(int milliseconds) = 0;
+    virtual int interval() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+
+    void onTick(std::function<void()> handler) { tick_ = std::move(handler); }
+
+protected:
+    void tick() {
+        if (tick_)
+            tick_();
+    }
+
+private:
+    std::function<void()> tick_;
+};
+
+// Backed by a QTimer accurate to the millisecond. The QTimer runs only while the timer is
+// enabled with a non-zero interval: a QTimer with interval 0 would fire on every idle loop.
+class PreciseTimer final : public Timer {
+public:
+    PreciseTimer();
+
+    bool setInterval(int milliseconds) override;
+    int interval() const override { return interval_; }
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const override { return enabled_; }
+
+    const QTimer& engine() const { return engine_; }
+
+private:
+    void apply();
+
+    QTimer engine_;
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
+} // namespace vornask

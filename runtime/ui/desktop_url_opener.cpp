@@ -1,0 +1,13 @@
+#include "desktop_url_opener.h"
+
+#include <QDesktopServices>
+
+namespace vornask {
+
+void DesktopUrlOpener::open(const QUrl& url) {
+    // Only web addresses go to the shell; anything else would launch a local handler.
+    if (url.scheme() == QLatin1String("https"))
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace vornask

@@ -1,0 +1,13 @@
+#include "qt_message_box.h"
+
+#include <QMessageBox>
+
+namespace vornask {
+
+void QtMessageBox::show(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace vornask

@@ -1,0 +1,42 @@
+# Shared by the project's scripts: installs the Debian packages a step needs, skipping those
+# already there, and finds a build tool.
+
+# The packages every build needs.
+VORNASK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools
+    fonts-noto-cjk fonts-wqy-zenhei)
+# What running the window on a headless machine needs.
+VORNASK_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
+# What the tests need beyond that.
+VORNASK_TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
+
+vornask_missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            printf '%s\n' "$pkg"
+        fi
+    done
+}
+
+vornask_ensure_packages() {
+    local missing
+    mapfile -t missing < <(vornask_missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "Missing packages ${missing[*]}; run as root or install sudo." >&2
+            return 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+vornask_jobs() {
+    nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,37 @@
+# A virtual X display for machines without a screen.
+
+vornask_start_xvfb() {
+    local fifo
+    fifo="$(mktemp -u)"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    VORNASK_XVFB_PID=$!
+    local number
+    read -r number <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=":$number"
+}
+
+vornask_stop_xvfb() {
+    [ -n "${VORNASK_XVFB_PID:-}" ] && kill "$VORNASK_XVFB_PID" 2>/dev/null || true
+}
+
+# Prints the id of the first window whose title contains $1, waiting up to $2 seconds.
+vornask_wait_for_window() {
+    local name="$1" seconds="$2" id
+    for _ in $(seq $((seconds * 10))); do
+        id="$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)"
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Saves a PNG of window $1 once it has been painted.
+vornask_screenshot() {
+    sleep 0.5
+    import -window "$1" "$2"
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+// Stand-ins for the runtime services, so tests see what the program asks of them.
+
+#include "clock.h"
+#include "controls.h"
+#include "folders.h"
+#include "message_box.h"
+#include "random_source.h"
+#include "timer.h"
+#include "url_opener.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace vornask::test {
+
+class FrozenClock final : public Clock {
+public:
+    std::uint64_t ticks() const override { return value; }
+    std::uint64_t value = 123456789;
+};
+
+// Returns the given values in turn, then starts over.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
+    void reseedFromClock() override { ++reseeds; }
+    float next() override { return values_[next_++ % values_.size()]; }
+    int reseeds = 0;
+
+private:
+    std::vector<float> values_;
+    std::size_t next_ = 0;
+};
+
+struct ShownMessage {
+    QString text;
+    QString title;
+};
+
+class FakeMessageBox final : public MessageBox {
+public:
+    void show(const QString& text, const QString& title) override {
+        shown.append({text, title});
+        if (onShow)
+            onShow();
+    }
+    QList<ShownMessage> shown;
+    std::function<void()> onShow; // runs while the box would be on screen
+};
+
+class FakeUrlOpener final : public UrlOpener {
+public:
+    void open(const QUrl& url) override { opened.append(url); }
+    QList<QUrl> opened;
+};
+
+class FakeFolders final : public Folders {
+public:
+    QString programFolder() const override { return program; }
+    QString documentsFolder() const override { return documents; }
+    QString program;
+    QString documents;
+};
+
+// A timer whose ticks are stepped by the test.
+class FakeTimer final : public Timer {
+public:
+    bool setInterval(int milliseconds) override {
+        if (milliseconds < 0 || milliseconds > MaxInterval)
+            return false;
+        interval_ = milliseconds;
+        return true;
+    }
+    int interval() const override { return interval_; }
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    bool isEnabled() const override { return enabled_; }
+
+    // One period of the timer: ticks only when a real one would. Returns whether it ticked.
+    bool step() {
+        if (!enabled_ || interval_ == 0)
+            return false;
+        tick();
+        return true;
+    }
+
+private:
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
+class FakeText final : public TextControl {
+public:
+    explicit FakeText(QString text = {}) : value(std::move(text)) {}
+    QString text() const override { return value; }
+    void setText(const QString& text) override { value = text; }
+    QString value;
+};
+
+class FakeList final : public ListControl {
+public:
+    int count() const override { return static_cast<int>(items.size()); }
+    QString item(int position) const override { return items.at(position); }
+    int selected() const override { return selection; }
+    void append(const QString& text) override { items.append(text); }
+    void removeAt(int position) override { items.removeAt(position); }
+    void clear() override {
+        items.clear();
+        selection = -1;
+    }
+    QStringList items;
+    int selection = -1;
+};
+
+} // namespace vornask::test
