@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace vornask {
+
+// The application icon with every embedded raster size, so each window frame,
+// task bar and dock picks a sharp one instead of scaling a single picture.
+QIcon appIcon();
+
+} // namespace vornask
