@@ -5,12 +5,23 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 # Runs the program copied into a folder of its own, so its export lands there.
 e2e_start() {
-    local binary="$1"
     E2E_DIR="$(mktemp -d)"
-    cp "$binary" "$E2E_DIR/vornask-draw"
+    cp "$1" "$E2E_DIR/vornask-draw"
+    e2e_launch "$E2E_DIR/vornask-draw"
+}
+
+# A virtual display for this test, unless it has one already.
+e2e_display() {
+    [ -n "${VORNASK_XVFB_PID:-}" ] && return 0
     vornask_start_xvfb
     trap e2e_stop EXIT
-    "$E2E_DIR/vornask-draw" >"$E2E_DIR/output.log" 2>&1 &
+}
+
+# Starts a command that opens the main window on a virtual display of its own.
+e2e_launch() {
+    [ -n "${E2E_DIR:-}" ] || E2E_DIR="$(mktemp -d)"
+    e2e_display
+    "$@" >"$E2E_DIR/output.log" 2>&1 &
     E2E_PID=$!
     E2E_WINDOW="$(vornask_wait_for_window 'Vornask' 30)" || e2e_fail "the main window did not open"
 }

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The Debian package unpacks to a program that a normal user can start; its folder is not
+# writable for that user, so the export goes to the user's documents folder.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+build="$1"
+if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+    echo "SKIP: needs root to act as a normal user"
+    exit 77
+fi
+
+E2E_DIR="$(mktemp -d)"
+chmod 755 "$E2E_DIR"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_DIR/package" >"$E2E_DIR/cpack.log" 2>&1 ||
+    e2e_fail "cpack failed: $(tail -n 20 "$E2E_DIR/cpack.log")"
+deb="$(ls "$E2E_DIR"/package/*.deb)"
+dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || e2e_fail "no Qt dependency recorded"
+dpkg-deb -x "$deb" "$E2E_DIR/root"
+installed="$E2E_DIR/root/usr/bin"
+[ -x "$installed/vornask-draw" ] || e2e_fail "the package has no usr/bin/vornask-draw"
+
+user_home="$E2E_DIR/home"
+mkdir -p "$user_home"
+chown nobody:nogroup "$user_home"
+e2e_display
+e2e_launch setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i HOME="$user_home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" \
+    ASAN_OPTIONS=detect_leaks=0 "$installed/vornask-draw"
+
+e2e_click_twips 3720 5280 2295 855 # 抽签
+e2e_click_twips 8640 720 1215 495  # 添加标签
+e2e_click_twips 8640 3120 1215 495 # 导出到txt
+e2e_dismiss "提示"
+
+[ ! -e "$installed/Vornask中奖名单.txt" ] || e2e_fail "wrote into the installed program's folder"
+file="$user_home/Documents/Vornask中奖名单.txt"
+[ -f "$file" ] || e2e_fail "no export in the documents folder: $(ls -R "$user_home")"
+[ "$(stat -c %U "$file")" = nobody ] || e2e_fail "export not written by the user"
+[ "$(stat -c %s "$file")" -eq 8 ] || e2e_fail "export is $(stat -c %s "$file") bytes"
+echo "PASS: installed as root, run as nobody, exported to $file"
