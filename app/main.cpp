@@ -1,0 +1,33 @@
+#include "app_icon.h"
+#include "clock.h"
+#include "desktop_url_opener.h"
+#include "folders.h"
+#include "form1.h"
+#include "qt_message_box.h"
+#include "random_source.h"
+#include "services.h"
+#include "timer.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // No display name: Qt would append it to every window caption, and the captions are fixed.
+    QApplication::setApplicationName(QStringLiteral("vornask-draw"));
+    QApplication::setDesktopFileName(QStringLiteral("vornask-draw"));
+    QApplication::setWindowIcon(vornask::appIcon());
+
+    // The services outlive every window, the settings window included.
+    vornask::SystemClock clock;
+    vornask::EntropyRandomSource random(clock);
+    vornask::QtMessageBox messages;
+    vornask::DesktopUrlOpener urls;
+    vornask::SystemFolders folders;
+    const vornask::Services services{random, messages, urls, folders,
+                                     [] { return std::make_unique<vornask::PreciseTimer>(); }};
+
+    // Deletes itself when closed; the program ends when its last window has closed.
+    auto* form1 = new vornask::Form1(services);
+    form1->show();
+    return QApplication::exec();
+}

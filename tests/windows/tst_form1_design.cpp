@@ -1,0 +1,221 @@
+#include "form1_fixture.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+using namespace vornask;
+using namespace vornask::test;
+
+namespace {
+
+bool isWhite(const QImage& image, QPoint at) {
+    return image.pixel(at) == qRgb(255, 255, 255);
+}
+
+} // namespace
+
+class TestForm1Design : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        h_ = std::make_unique<Form1Harness>();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
+    }
+    void cleanup() { h_.reset(); }
+
+    void windowAtStart();
+    void controlsAtStart_data();
+    void controlsAtStart();
+    void focusStartsAtCommand1AndFollowsTabIndex();
+    void backgroundsAreWhite();
+    void everyRosterEntryFitsLabel2OnOneLine();
+    void captionsFitTheirControls();
+    void resizingMovesNothing();
+
+private:
+    std::unique_ptr<Form1Harness> h_;
+};
+
+void TestForm1Design::windowAtStart() {
+    Form1* form = h_->form;
+    QCOMPARE(form->objectName(), u"Form1"_s);
+    QCOMPARE(form->windowTitle(), u"Vornask抽签 V2.0"_s);
+    QCOMPARE(form->windowHandle()->title(), u"Vornask抽签 V2.0"_s);
+    QCOMPARE(form->size(), QSize(665, 456)); // 9975 x 6840 twips
+    QVERIFY(!form->windowIcon().isNull());
+    QVERIFY(form->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(form->minimumSize().width() < 665 && form->maximumSize().width() > 665);
+    QVERIFY(!form->layout());
+
+    QVERIFY(h_->timer);
+    QVERIFY(!h_->timer->isEnabled());
+    QCOMPARE(h_->timer->interval(), 0);
+
+    QListWidget* list = h_->list1();
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(!list->isSortingEnabled());
+    QVERIFY(!h_->label2()->wordWrap());
+    QVERIFY(h_->label2()->alignment() & Qt::AlignLeft);
+
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+        QVERIFY(!button->text().contains(u'&'));
+    }
+    QCOMPARE(form->findChildren<QPushButton*>().size(), 9);
+    QCOMPARE(form->findChildren<QLabel*>().size(), 3);
+}
+
+void TestForm1Design::controlsAtStart_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QString>("face");
+
+    // Pixels at 96 dots per inch, from the design's twips.
+    QTest::newRow("Command1") << u"QPushButton"_s << u"抽签"_s << QRect(248, 352, 153, 57) << 21.75
+                              << u"宋体"_s;
+    QTest::newRow("Label1") << u"QLabel"_s << u"中奖名单"_s << QRect(440, 8, 129, 41) << 24.0
+                            << u"黑体"_s;
+    QTest::newRow("Label2") << u"vornask::ClickableLabel"_s << QString() << QRect(72, 136, 321, 153)
+                            << 72.0 << u"等线"_s;
+    QTest::newRow("List1") << u"QListWidget"_s << QString() << QRect(448, 48, 113, 364) << 15.0
+                           << u"宋体"_s;
+    QTest::newRow("Command2") << u"QPushButton"_s << u"清除列表"_s << QRect(576, 128, 81, 33) << 9.0
+                              << u"宋体"_s;
+    QTest::newRow("Command3") << u"QPushButton"_s << u"删除选中"_s << QRect(576, 168, 81, 33) << 9.0
+                              << u"宋体"_s;
+    QTest::newRow("Command4") << u"QPushButton"_s << u"设置"_s << QRect(576, 248, 81, 33) << 9.0
+                              << u"宋体"_s;
+    QTest::newRow("Command5") << u"QPushButton"_s << u"添加标签"_s << QRect(576, 48, 81, 33) << 9.0
+                              << u"宋体"_s;
+    QTest::newRow("Command6") << u"QPushButton"_s << u"清除标签"_s << QRect(576, 88, 81, 33) << 9.0
+                              << u"宋体"_s;
+    QTest::newRow("Command7") << u"QPushButton"_s << u"退出"_s << QRect(576, 288, 81, 33) << 9.0
+                              << u"宋体"_s;
+    QTest::newRow("Command8") << u"QPushButton"_s << u"开始"_s << QRect(56, 352, 153, 57) << 21.75
+                              << u"宋体"_s;
+    QTest::newRow("Command9") << u"QPushButton"_s << u"导出到txt"_s << QRect(576, 208, 81, 33)
+                              << 9.0 << u"宋体"_s;
+    QTest::newRow("Label3") << u"QLabel"_s << u"速度"_s << QRect(576, 336, 33, 17) << 10.5
+                            << u"宋体"_s;
+    QTest::newRow("Text1") << u"QLineEdit"_s << u"10"_s << QRect(608, 332, 49, 21) << 10.5
+                           << u"宋体"_s;
+}
+
+void TestForm1Design::controlsAtStart() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(qreal, points);
+    QFETCH(QString, face);
+
+    QWidget* control = h_->control(QTest::currentDataTag());
+    QVERIFY(control);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    QCOMPARE(control->parentWidget(), h_->form.data());
+    QVERIFY(control->isVisible());
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* list = qobject_cast<QListWidget*>(control))
+        QCOMPARE(list->count(), 0);
+    else
+        QCOMPARE(control->property("text").toString(), text);
+
+    const QFont font = control->font();
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic() && !font.underline());
+    QCOMPARE(font.families().value(0), face);
+    // The face in use is one of the design's choices and has every character shown.
+    const QString used = QFontInfo(font).family();
+    QVERIFY2(font.families().contains(used), qPrintable(used));
+    const QFontMetrics metrics(font);
+    for (QChar c : text)
+        QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+}
+
+void TestForm1Design::focusStartsAtCommand1AndFollowsTabIndex() {
+    QVERIFY(QTest::qWaitForWindowActive(h_->form));
+    QCOMPARE(QApplication::focusWidget(), h_->control("Command1"));
+
+    for (QLabel* label : h_->form->findChildren<QLabel*>())
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+
+    const QStringList expected = {u"List1"_s,    u"Command2"_s, u"Command3"_s, u"Command4"_s,
+                                  u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s,
+                                  u"Command9"_s, u"Text1"_s,    u"Command1"_s};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestForm1Design::backgroundsAreWhite() {
+    const QImage image = h_->form->grab().toImage();
+    QVERIFY(isWhite(image, {2, 2}));
+    QVERIFY(isWhite(image, {660, 450}));
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        QWidget* label = h_->control(name);
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY2(isWhite(image, label->geometry().topLeft() + QPoint(1, 1)), name);
+    }
+    // Inside each button's frame, away from its caption.
+    for (QPushButton* button : h_->form->findChildren<QPushButton*>()) {
+        const QImage face = button->grab().toImage();
+        QVERIFY2(isWhite(face, {4, 4}), qPrintable(button->objectName()));
+        QVERIFY2(isWhite(face, {face.width() - 5, face.height() - 5}),
+                 qPrintable(button->objectName()));
+        // A visible frame keeps it recognisable as a button.
+        QVERIFY2(!isWhite(face, {0, face.height() / 2}), qPrintable(button->objectName()));
+    }
+}
+
+void TestForm1Design::everyRosterEntryFitsLabel2OnOneLine() {
+    QLabel* label = h_->label2();
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect();
+    QVERIFY(metrics.height() <= room.height());
+    for (int position = 1; position <= RosterSize; ++position) {
+        const QString entry = rosterEntry(position);
+        QVERIFY2(metrics.horizontalAdvance(entry) <= room.width(), qPrintable(entry));
+        for (QChar c : entry)
+            QVERIFY2(metrics.inFont(c), qPrintable(entry));
+    }
+}
+
+void TestForm1Design::captionsFitTheirControls() {
+    const QStringList names = {u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s,
+                               u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s,
+                               u"Command9"_s, u"Label1"_s,   u"Label3"_s,   u"Text1"_s};
+    for (const QString& name : names) {
+        QWidget* control = h_->control(qPrintable(name));
+        const QString text = control->property("text").toString();
+        const QFontMetrics metrics(control->font());
+        // Buttons and the text box keep a pixel of frame on each side.
+        const int frame = qobject_cast<QLabel*>(control) ? 0 : 2;
+        QVERIFY2(metrics.horizontalAdvance(text) + frame <= control->width(), qPrintable(name));
+        QVERIFY2(metrics.tightBoundingRect(text).height() + frame <= control->height(),
+                 qPrintable(name));
+    }
+    // The other caption of the start button.
+    QPushButton* command8 = h_->button("Command8");
+    QVERIFY(QFontMetrics(command8->font()).horizontalAdvance(u"停止"_s) + 2 <= command8->width());
+}
+
+void TestForm1Design::resizingMovesNothing() {
+    QList<QRect> before;
+    const QList<QWidget*> controls = h_->form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls)
+        before.append(control->geometry());
+    h_->form->resize(900, 700);
+    QCOMPARE(h_->form->size(), QSize(900, 700));
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls[i]->geometry(), before[i]);
+}
+
+QTEST_MAIN(TestForm1Design)
+#include "tst_form1_design.moc"

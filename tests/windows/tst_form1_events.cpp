@@ -1,0 +1,307 @@
+#include "ansi_text.h"
+#include "form1_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace vornask;
+using namespace vornask::test;
+
+class TestForm1Events : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        h_ = std::make_unique<Form1Harness>();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
+    }
+    void cleanup() { h_.reset(); }
+
+    void drawShowsAnEntryAndReplacesTheLast();
+    void addWithEmptyLabelDoesNothing();
+    void addAppendsWhatIsShownEachTime();
+    void deleteRemovesExactlyTheSelectedItem_data();
+    void deleteRemovesExactlyTheSelectedItem();
+    void deleteWithNothingSelectedDoesNothing();
+    void clearEmptiesTheList();
+
+    void speedIsReadAtStart_data();
+    void speedIsReadAtStart();
+    void startStopStartTakesTheNewSpeed();
+    void everyTickDraws();
+    void addingWhileRollingTakesWhatIsShown();
+    void drawAndClearWhileRolling();
+    void closingWhileRollingEndsWindowAndTimer_data();
+    void closingWhileRollingEndsWindowAndTimer();
+
+    void exportWritesTheListInOrder_data();
+    void exportWritesTheListInOrder();
+
+private:
+    std::unique_ptr<Form1Harness> h_;
+};
+
+void TestForm1Events::drawShowsAnEntryAndReplacesTheLast() {
+    h_->click("Command1");
+    QCOMPARE(h_->label2()->text(), scriptedEntry(0));
+    QCOMPARE(h_->random.reseeds, 1);
+    h_->click("Command1");
+    QCOMPARE(h_->label2()->text(), scriptedEntry(1)); // a two-character entry, blanks kept
+    QCOMPARE(h_->random.reseeds, 2);
+    QVERIFY(h_->listItems().isEmpty());
+}
+
+void TestForm1Events::addWithEmptyLabelDoesNothing() {
+    h_->click("Command5");
+    h_->click("Label2");
+    QVERIFY(h_->listItems().isEmpty());
+
+    h_->click("Command1");
+    h_->click("Command6");
+    QCOMPARE(h_->label2()->text(), QString());
+    h_->click("Command6"); // on an empty label too
+    QCOMPARE(h_->label2()->text(), QString());
+    h_->click("Command5");
+    h_->click("Label2");
+    QVERIFY(h_->listItems().isEmpty());
+    QVERIFY(h_->messages.shown.isEmpty());
+}
+
+void TestForm1Events::addAppendsWhatIsShownEachTime() {
+    h_->click("Command1");
+    h_->click("Command5");
+    h_->click("Label2");
+    h_->click("Command1");
+    h_->click("Label2");
+    QCOMPARE(h_->listItems(), (QStringList{scriptedEntry(0), scriptedEntry(0), scriptedEntry(1)}));
+    QCOMPARE(h_->listItems().last().count(u' '), 2);
+    QCOMPARE(h_->label2()->text(), scriptedEntry(1)); // adding leaves the label as it is
+    QVERIFY(h_->messages.shown.isEmpty());
+}
+
+void TestForm1Events::deleteRemovesExactlyTheSelectedItem_data() {
+    QTest::addColumn<int>("row");
+    QTest::newRow("first") << 0;
+    QTest::newRow("middle") << 1;
+    QTest::newRow("last") << 2;
+}
+
+void TestForm1Events::deleteRemovesExactlyTheSelectedItem() {
+    QFETCH(int, row);
+    QStringList expected;
+    for (int i = 0; i < 3; ++i) {
+        h_->click("Command1");
+        h_->click("Command5");
+        expected.append(scriptedEntry(i));
+    }
+    h_->selectItem(row);
+    QCOMPARE(h_->list1()->selectedItems().size(), 1);
+    h_->click("Command3");
+    expected.removeAt(row);
+    QCOMPARE(h_->listItems(), expected);
+
+    // Nothing is selected after the removal: a second click removes nothing.
+    h_->click("Command3");
+    QCOMPARE(h_->listItems(), expected);
+}
+
+void TestForm1Events::deleteWithNothingSelectedDoesNothing() {
+    h_->click("Command3"); // empty list
+    QVERIFY(h_->listItems().isEmpty());
+    h_->click("Command1");
+    h_->click("Command5");
+    h_->click("Command1");
+    h_->click("Command5");
+    h_->click("Command3");
+    QCOMPARE(h_->listItems(), (QStringList{scriptedEntry(0), scriptedEntry(1)}));
+    QVERIFY(h_->messages.shown.isEmpty());
+}
+
+void TestForm1Events::clearEmptiesTheList() {
+    h_->click("Command2"); // an empty list stays empty, silently
+    QVERIFY(h_->listItems().isEmpty());
+    h_->click("Command1");
+    h_->click("Command5");
+    h_->click("Command5");
+    h_->click("Command2");
+    QVERIFY(h_->listItems().isEmpty());
+    QCOMPARE(h_->label2()->text(), scriptedEntry(0));
+    QVERIFY(h_->messages.shown.isEmpty());
+}
+
+void TestForm1Events::speedIsReadAtStart_data() {
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("10") << u"10"_s << true << 10;
+    QTest::newRow("empty") << QString() << true << 0;
+    QTest::newRow("letters") << u"abc"_s << true << 0;
+    QTest::newRow("blank between digits") << u"2 5"_s << true << 25;
+    QTest::newRow("digits then letters") << u"30abc"_s << true << 30;
+    QTest::newRow("0.5 to even") << u"0.5"_s << true << 0;
+    QTest::newRow("1.5 to even") << u"1.5"_s << true << 2;
+    QTest::newRow("10.5 to even") << u"10.5"_s << true << 10;
+    QTest::newRow("11.5 to even") << u"11.5"_s << true << 12;
+    QTest::newRow("largest") << u"65535"_s << true << 65535;
+    QTest::newRow("negative") << u"-5"_s << false << 0;
+    QTest::newRow("above 65535") << u"70000"_s << false << 0;
+    QTest::newRow("beyond 32 bits") << u"1e999"_s << false << 0;
+}
+
+void TestForm1Events::speedIsReadAtStart() {
+    QFETCH(QString, speed);
+    QFETCH(bool, accepted);
+    QFETCH(int, interval);
+
+    h_->typeSpeed(speed);
+    QCOMPARE(h_->text1()->text(), speed);
+    h_->click("Command8");
+
+    QPushButton* command8 = h_->button("Command8");
+    QCOMPARE(h_->timer->interval(), interval);
+    QCOMPARE(h_->timer->isEnabled(), accepted);
+    if (!accepted) {
+        QCOMPARE(command8->text(), u"开始"_s);
+        QCOMPARE(h_->messages.shown.size(), 1);
+        QCOMPARE(h_->messages.shown[0].title, u"提示"_s);
+        QVERIFY(h_->messages.shown[0].text.contains(u"65535"_s));
+        QCOMPARE(h_->text1()->text(), speed); // nothing is lost
+        return;
+    }
+    QCOMPARE(command8->text(), u"停止"_s);
+    QVERIFY(h_->messages.shown.isEmpty());
+    // An interval of 0 is enabled yet never ticks.
+    QCOMPARE(h_->timer->step(), interval > 0);
+    QCOMPARE(h_->label2()->text().isEmpty(), interval == 0);
+
+    h_->click("Command8");
+    QCOMPARE(command8->text(), u"开始"_s);
+    QVERIFY(!h_->timer->isEnabled());
+}
+
+void TestForm1Events::startStopStartTakesTheNewSpeed() {
+    h_->click("Command8");
+    QCOMPARE(h_->timer->interval(), 10);
+    h_->typeSpeed(u"40"_s); // while rolling: only read at the next start
+    QVERIFY(h_->timer->step());
+    QCOMPARE(h_->timer->interval(), 10);
+
+    h_->click("Command8");
+    QCOMPARE(h_->button("Command8")->text(), u"开始"_s);
+    QVERIFY(!h_->timer->step());
+    QCOMPARE(h_->label2()->text(), scriptedEntry(0)); // the last tick's entry stays
+    QVERIFY(h_->listItems().isEmpty());
+
+    h_->click("Command8");
+    QCOMPARE(h_->button("Command8")->text(), u"停止"_s);
+    QCOMPARE(h_->timer->interval(), 40);
+    QVERIFY(h_->timer->isEnabled());
+}
+
+void TestForm1Events::everyTickDraws() {
+    h_->click("Command8");
+    for (int n = 0; n < 6; ++n) {
+        QVERIFY(h_->timer->step());
+        QCOMPARE(h_->label2()->text(), scriptedEntry(n));
+    }
+    QCOMPARE(h_->random.reseeds, 6);
+}
+
+void TestForm1Events::addingWhileRollingTakesWhatIsShown() {
+    h_->click("Command8");
+    h_->timer->step();
+    h_->click("Label2");
+    h_->timer->step();
+    h_->click("Command5");
+    h_->timer->step();
+    h_->timer->step();
+    h_->click("Label2");
+    QCOMPARE(h_->listItems(), (QStringList{scriptedEntry(0), scriptedEntry(1), scriptedEntry(3)}));
+    QVERIFY(h_->timer->isEnabled());
+    QCOMPARE(h_->button("Command8")->text(), u"停止"_s);
+}
+
+void TestForm1Events::drawAndClearWhileRolling() {
+    h_->click("Command8");
+    h_->timer->step();
+    h_->click("Command1"); // draws once, the roll goes on
+    QCOMPARE(h_->label2()->text(), scriptedEntry(1));
+    h_->timer->step();
+    QCOMPARE(h_->label2()->text(), scriptedEntry(2));
+
+    h_->click("Command6"); // empty until the next tick
+    QCOMPARE(h_->label2()->text(), QString());
+    h_->click("Label2");
+    QVERIFY(h_->listItems().isEmpty());
+    h_->timer->step();
+    QCOMPARE(h_->label2()->text(), scriptedEntry(3));
+    QVERIFY(h_->timer->isEnabled());
+}
+
+void TestForm1Events::closingWhileRollingEndsWindowAndTimer_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("退出") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestForm1Events::closingWhileRollingEndsWindowAndTimer() {
+    QFETCH(bool, closeBox);
+    h_->click("Command8");
+    h_->timer->step();
+    QCOMPARE(h_->timersAlive, 1);
+
+    if (closeBox)
+        h_->form->windowHandle()->close();
+    else
+        h_->click("Command7");
+    QVERIFY(!h_->form->isVisible());
+    flushDeletes();
+    QVERIFY(h_->form.isNull());
+    QCOMPARE(h_->timersAlive, 0);
+    QVERIFY(h_->messages.shown.isEmpty());
+}
+
+void TestForm1Events::exportWritesTheListInOrder_data() {
+    // D draws, A adds what is shown.
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("empty list") << QString() << QStringList();
+    QTest::newRow("in order, duplicates and blanks kept")
+        << u"DAADADA"_s
+        << QStringList{scriptedEntry(0), scriptedEntry(0), scriptedEntry(1), scriptedEntry(2)};
+}
+
+void TestForm1Events::exportWritesTheListInOrder() {
+    QFETCH(QString, actions);
+    QFETCH(QStringList, items);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    h_->folders.program = folder.path();
+    h_->folders.documents = folder.filePath(u"documents"_s);
+    const QString path = folder.filePath(u"Vornask中奖名单.txt"_s);
+
+    for (QChar action : actions)
+        h_->click(action == u'D' ? "Command1" : "Command5");
+    QCOMPARE(h_->listItems(), items);
+
+    QByteArray expected;
+    for (const QString& item : items)
+        expected += toAnsi(item).value() + "\r\n";
+    QByteArray onScreen = "not shown";
+    h_->messages.onShow = [&] {
+        QFile file(path);
+        onScreen = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no file");
+    };
+    h_->click("Command9");
+
+    QCOMPARE(h_->messages.shown.size(), 1);
+    QCOMPARE(h_->messages.shown[0].text, u"导出完毕"_s);
+    QCOMPARE(h_->messages.shown[0].title, u"提示"_s);
+    QCOMPARE(onScreen, expected); // complete before the user is told
+    QCOMPARE(h_->listItems(), items);
+}
+
+QTEST_MAIN(TestForm1Events)
+#include "tst_form1_events.moc"

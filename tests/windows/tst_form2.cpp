@@ -1,0 +1,180 @@
+#include "download_url.h"
+#include "form1_fixture.h"
+#include "version.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+using namespace vornask;
+using namespace vornask::test;
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        h_ = std::make_unique<Form1Harness>();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
+    }
+    void cleanup() { h_.reset(); }
+
+    void windowAtStart();
+    void labelsAtStart_data();
+    void labelsAtStart();
+    void secondOpenShowsTheSameWindow();
+    void closingDestroysItAndTheNextOpenBuildsAnew();
+    void staysOpenWhenForm1Closes();
+    void eachLinkClickRequestsTheDownloadPageOnce();
+    void openingWhileRollingKeepsRolling();
+
+private:
+    // Opens the settings window through its button and returns it.
+    Form2* open() {
+        h_->click("Command4");
+        const QList<Form2*> open = openSettingsWindows();
+        return open.size() == 1 ? open.first() : nullptr;
+    }
+
+    std::unique_ptr<Form1Harness> h_;
+};
+
+void TestForm2::windowAtStart() {
+    QVERIFY(openSettingsWindows().isEmpty());
+    Form2* form2 = open();
+    QVERIFY(form2);
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    QCOMPARE(form2->objectName(), u"Form2"_s);
+    QCOMPARE(form2->windowTitle(), u"设置"_s);
+    QCOMPARE(form2->size(), QSize(502, 315)); // 7530 x 4725 twips
+    QVERIFY(!form2->windowIcon().isNull());
+    QVERIFY(!form2->parentWidget());
+    QCOMPARE(form2->windowModality(), Qt::NonModal);
+    QVERIFY(form2->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(form2->findChildren<QLabel*>().size(), 4);
+    for (QLabel* label : form2->findChildren<QLabel*>())
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+
+    // The link's whole line, underline included, has room in its label.
+    auto* link = form2->findChild<QLabel*>(u"Label4"_s);
+    QVERIFY(QFontMetrics(link->font()).height() <= link->contentsRect().height());
+
+    const QImage image = form2->grab().toImage();
+    for (QPoint at : {QPoint(2, 2), QPoint(500, 313), QPoint(25, 17), QPoint(105, 45)})
+        QCOMPARE(image.pixel(at), qRgb(255, 255, 255));
+    // Both windows stay usable.
+    QVERIFY(h_->form->isVisible() && h_->form->isEnabled());
+}
+
+void TestForm2::labelsAtStart_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("underlined");
+    QTest::newRow("Label1") << u"软件版本："_s << QRect(24, 16, 81, 17) << false;
+    QTest::newRow("Label2") << u"2.0"_s << QRect(104, 16, 81, 17) << false;
+    QTest::newRow("Label3") << u"新版下载："_s << QRect(24, 48, 73, 17) << false;
+    QTest::newRow("Label4") << u"点击下载"_s << QRect(104, 48, 73, 25) << true;
+}
+
+void TestForm2::labelsAtStart() {
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, underlined);
+
+    Form2* form2 = open();
+    QVERIFY(form2);
+    auto* label = form2->findChild<QLabel*>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->geometry(), geometry);
+
+    const QFont font = label->font();
+    QCOMPARE(font.pointSizeF(), 10.5);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QCOMPARE(font.underline(), underlined);
+    QCOMPARE(font.families().value(0), u"宋体"_s);
+    QVERIFY(font.families().contains(QFontInfo(font).family()));
+    const QFontMetrics metrics(font);
+    QVERIFY(metrics.horizontalAdvance(text) <= label->width());
+    QVERIFY(metrics.tightBoundingRect(text).height() <= label->height());
+
+    // A link only by its underline: ordinary colour, ordinary pointer, white ground.
+    QVERIFY(!label->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(label->palette().color(QPalette::WindowText),
+             form2->palette().color(QPalette::WindowText));
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+void TestForm2::secondOpenShowsTheSameWindow() {
+    QPointer<Form2> first = open();
+    QVERIFY(first);
+    first->showMinimized();
+    QVERIFY(first->isMinimized());
+    Form2* second = open();
+    QCOMPARE(second, first.data());
+    QVERIFY(!second->isMinimized());
+    QCOMPARE(openSettingsWindows().size(), 1);
+}
+
+void TestForm2::closingDestroysItAndTheNextOpenBuildsAnew() {
+    QPointer<Form2> first = open();
+    QVERIFY(first);
+    first->windowHandle()->close(); // the close box
+    flushDeletes();
+    QVERIFY(first.isNull());
+    QVERIFY(openSettingsWindows().isEmpty());
+
+    Form2* again = open();
+    QVERIFY(again);
+    QCOMPARE(again->findChild<QLabel*>(u"Label2"_s)->text(), versionText());
+    QCOMPARE(again->findChild<QLabel*>(u"Label4"_s)->text(), u"点击下载"_s);
+}
+
+void TestForm2::staysOpenWhenForm1Closes() {
+    QPointer<Form2> form2 = open();
+    QVERIFY(form2);
+    h_->click("Command7");
+    flushDeletes();
+    QVERIFY(h_->form.isNull());
+    QVERIFY(form2);
+    QVERIFY(form2->isVisible());
+    QCOMPARE(openSettingsWindows().size(), 1);
+
+    // It still works without the main window.
+    QTest::mouseClick(form2->findChild<QLabel*>(u"Label4"_s), Qt::LeftButton);
+    QCOMPARE(h_->urls.opened.size(), 1);
+}
+
+void TestForm2::eachLinkClickRequestsTheDownloadPageOnce() {
+    const QUrl address = downloadUrl();
+    QVERIFY(address.isValid());
+    QCOMPARE(address.scheme(), u"https"_s);
+    QVERIFY(!address.host().isEmpty());
+
+    Form2* form2 = open();
+    QVERIFY(form2);
+    QVERIFY(h_->urls.opened.isEmpty());
+    auto* link = form2->findChild<QLabel*>(u"Label4"_s);
+    for (int n = 1; n <= 3; ++n) {
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(h_->urls.opened, QList<QUrl>(n, address));
+    }
+    // The other labels are not links.
+    for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s})
+        QTest::mouseClick(form2->findChild<QLabel*>(name), Qt::LeftButton);
+    QTest::mouseClick(link, Qt::RightButton);
+    QCOMPARE(h_->urls.opened.size(), 3);
+}
+
+void TestForm2::openingWhileRollingKeepsRolling() {
+    h_->click("Command8");
+    QVERIFY(h_->timer->step());
+    QVERIFY(open());
+    QVERIFY(h_->timer->isEnabled());
+    QCOMPARE(h_->button("Command8")->text(), u"停止"_s);
+    QVERIFY(h_->timer->step());
+    QCOMPARE(h_->label2()->text(), scriptedEntry(1));
+}
+
+QTEST_MAIN(TestForm2)
+#include "tst_form2.moc"

@@ -1,0 +1,166 @@
+#include "form1.h"
+
+#include "app_icon.h"
+#include "clickable_label.h"
+#include "design.h"
+#include "draw.h"
+#include "export_winners.h"
+#include "form2.h"
+#include "rolling_draw.h"
+#include "texts.h"
+#include "version.h"
+#include "winners_list.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <iterator>
+
+namespace vornask {
+
+namespace {
+
+const QString Song = QStringLiteral("宋体");
+
+// White graphical-style buttons that still read as buttons: a thin frame, a shade when pressed.
+const QString ButtonStyle = QStringLiteral(
+    "QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #a0a0a0;"
+    " border-radius: 2px; padding: 0px; }"
+    "QPushButton:hover { border-color: #3c8fdc; }"
+    "QPushButton:focus { border-color: #0067c0; }"
+    "QPushButton:pressed { background-color: #e0e0e0; }");
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        qreal points) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(design::font(Song, points));
+    button->setStyleSheet(ButtonStyle);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+template <typename Label>
+Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                 const QFont& font) {
+    auto* label = new Label(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFocusPolicy(Qt::NoFocus);
+    design::paintWhite(label);
+    return label;
+}
+
+} // namespace
+
+Form1::Form1(Services services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), timer1_(services_.makeTimer()) {
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(design::twipsSize(9975, 6840));
+    design::paintWhite(this);
+    setWindowIcon(appIcon());
+    createControls();
+    wireEvents();
+    // Load: the caption is composed before the window is first shown.
+    setWindowTitle(mainWindowCaption());
+    command1_->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls() {
+    using design::twipsRect;
+
+    // Created in the order of the tab index, which is also the focus order set below.
+    command1_ = makeButton(this, "Command1", QStringLiteral("抽签"),
+                           twipsRect(3720, 5280, 2295, 855), 21.75);
+    auto* label1 = makeLabel<QLabel>(this, "Label1", QStringLiteral("中奖名单"),
+                                     twipsRect(6600, 120, 1935, 615),
+                                     design::font(QStringLiteral("黑体"), 24));
+    QPalette black = label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    label1->setPalette(black);
+    label2_ =
+        makeLabel<ClickableLabel>(this, "Label2", QString(), twipsRect(1080, 2040, 4815, 2295),
+                                  design::font(QStringLiteral("等线"), 72));
+
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setGeometry(twipsRect(6720, 720, 1695, 5460));
+    list1_->setFont(design::font(Song, 15));
+    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list1_->setSortingEnabled(false);
+
+    command2_ = makeButton(this, "Command2", QStringLiteral("清除列表"),
+                           twipsRect(8640, 1920, 1215, 495), 9);
+    command3_ = makeButton(this, "Command3", QStringLiteral("删除选中"),
+                           twipsRect(8640, 2520, 1215, 495), 9);
+    command4_ =
+        makeButton(this, "Command4", QStringLiteral("设置"), twipsRect(8640, 3720, 1215, 495), 9);
+    command5_ = makeButton(this, "Command5", QStringLiteral("添加标签"),
+                           twipsRect(8640, 720, 1215, 495), 9);
+    command6_ = makeButton(this, "Command6", QStringLiteral("清除标签"),
+                           twipsRect(8640, 1320, 1215, 495), 9);
+    command7_ =
+        makeButton(this, "Command7", QStringLiteral("退出"), twipsRect(8640, 4320, 1215, 495), 9);
+    command8_ =
+        makeButton(this, "Command8", texts::start(), twipsRect(840, 5280, 2295, 855), 21.75);
+    command9_ = makeButton(this, "Command9", QStringLiteral("导出到txt"),
+                           twipsRect(8640, 3120, 1215, 495), 9);
+    makeLabel<QLabel>(this, "Label3", QStringLiteral("速度"), twipsRect(8640, 5040, 495, 255),
+                      design::font(Song, 10.5));
+
+    text1_ = new QLineEdit(QStringLiteral("10"), this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(twipsRect(9120, 4980, 735, 315));
+    text1_->setFont(design::font(Song, 10.5));
+
+    QWidget* order[] = {command1_, list1_,    command2_, command3_, command4_, command5_,
+                        command6_, command7_, command8_, command9_, text1_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    currentResult_ = std::make_unique<LabelText>(*label2_);
+    rollState_ = std::make_unique<ButtonText>(*command8_);
+    speed_ = std::make_unique<LineEditText>(*text1_);
+    winners_ = std::make_unique<ListWidgetControl>(*list1_);
+}
+
+void Form1::wireEvents() {
+    connect(command1_, &QPushButton::clicked, this,
+            [this] { currentResult_->setText(DrawEntry(services_.random)); });
+    timer1_->onTick([this] { currentResult_->setText(DrawEntry(services_.random)); });
+    connect(command2_, &QPushButton::clicked, this, [this] { clearList(*winners_); });
+    connect(command3_, &QPushButton::clicked, this, [this] { deleteSelected(*winners_); });
+    connect(command4_, &QPushButton::clicked, this, &Form1::showForm2);
+    connect(command5_, &QPushButton::clicked, this,
+            [this] { addCurrentResult(*currentResult_, *winners_, services_.messages); });
+    connect(label2_, &ClickableLabel::clicked, this,
+            [this] { addCurrentResult(*currentResult_, *winners_, services_.messages); });
+    connect(command6_, &QPushButton::clicked, this, [this] { currentResult_->setText(QString()); });
+    connect(command7_, &QPushButton::clicked, this, &QWidget::close);
+    connect(command8_, &QPushButton::clicked, this,
+            [this] { RollingDraw(*rollState_, *speed_, *timer1_, services_.messages); });
+    connect(command9_, &QPushButton::clicked, this,
+            [this] { ExportWinners(*winners_, services_.folders, services_.messages); });
+}
+
+void Form1::showForm2() {
+    if (!form2_)
+        form2_ = new Form2(services_.urls);
+    // Bring the open window forward, out of the task bar if it was minimised.
+    form2_->setWindowState(form2_->windowState() & ~Qt::WindowMinimized);
+    form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
+}
+
+} // namespace vornask

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "qt_controls.h"
+#include "services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QListWidget;
+class QLineEdit;
+class QPushButton;
+
+namespace vornask {
+
+class ClickableLabel;
+class Form2;
+
+// The main window. Its controls hold the program's whole state: the drawn entry in Label2,
+// the winners list in List1, the speed in Text1 and the rolling state in Command8's caption.
+class Form1 final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Services services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+private:
+    void createControls();
+    void wireEvents();
+    void showForm2();
+
+    Services services_;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    QPushButton* command6_ = nullptr;
+    QPushButton* command7_ = nullptr;
+    QPushButton* command8_ = nullptr;
+    QPushButton* command9_ = nullptr;
+    ClickableLabel* label2_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    std::unique_ptr<Timer> timer1_;
+
+    std::unique_ptr<LabelText> currentResult_;
+    std::unique_ptr<ButtonText> rollState_;
+    std::unique_ptr<LineEditText> speed_;
+    std::unique_ptr<ListWidgetControl> winners_;
+
+    // The settings window has no owner and may outlive this one; it is built anew once closed.
+    QPointer<Form2> form2_;
+};
+
+} // namespace vornask

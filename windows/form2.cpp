@@ -1,0 +1,53 @@
+#include "form2.h"
+
+#include "app_icon.h"
+#include "clickable_label.h"
+#include "design.h"
+#include "download_url.h"
+#include "version.h"
+
+namespace vornask {
+
+namespace {
+
+template <typename Label>
+Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* label = new Label(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(design::font(QStringLiteral("宋体"), 10.5));
+    label->setTextFormat(Qt::PlainText);
+    label->setFocusPolicy(Qt::NoFocus);
+    design::paintWhite(label);
+    return label;
+}
+
+} // namespace
+
+Form2::Form2(UrlOpener& urls, QWidget* parent) : QWidget(parent), urls_(urls) {
+    using design::twipsRect;
+
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("设置"));
+    setWindowIcon(appIcon());
+    resize(design::twipsSize(7530, 4725));
+    design::paintWhite(this);
+
+    makeLabel<QLabel>(this, "Label1", QStringLiteral("软件版本："), twipsRect(360, 240, 1215, 255));
+    makeLabel<QLabel>(this, "Label2", versionText(), twipsRect(1560, 240, 1215, 255));
+    makeLabel<QLabel>(this, "Label3", QStringLiteral("新版下载："), twipsRect(360, 720, 1095, 255));
+    // Underlined like a link, but in the ordinary colour and with the ordinary pointer.
+    auto* link = makeLabel<ClickableLabel>(this, "Label4", QStringLiteral("点击下载"),
+                                           twipsRect(1560, 720, 1095, 375));
+    QFont underlined = link->font();
+    underlined.setUnderline(true);
+    link->setFont(underlined);
+    // Taller than its caption "新版下载：": from the top, its text stays on the caption's line
+    // and the underline has room.
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    connect(link, &ClickableLabel::clicked, this, [this] { urls_.open(downloadUrl()); });
+}
+
+} // namespace vornask

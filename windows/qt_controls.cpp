@@ -1,0 +1,67 @@
+#include "qt_controls.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace vornask {
+
+QString LabelText::text() const {
+    return label_.text();
+}
+
+void LabelText::setText(const QString& text) {
+    label_.setText(text);
+}
+
+QString ButtonText::text() const {
+    return button_.text();
+}
+
+void ButtonText::setText(const QString& text) {
+    button_.setText(text);
+}
+
+QString LineEditText::text() const {
+    return edit_.text();
+}
+
+void LineEditText::setText(const QString& text) {
+    edit_.setText(text);
+}
+
+int ListWidgetControl::count() const {
+    return list_.count();
+}
+
+QString ListWidgetControl::item(int position) const {
+    const QListWidgetItem* entry = list_.item(position);
+    return entry ? entry->text() : QString();
+}
+
+int ListWidgetControl::selected() const {
+    const QList<QListWidgetItem*> chosen = list_.selectedItems();
+    return chosen.isEmpty() ? -1 : list_.row(chosen.first());
+}
+
+void ListWidgetControl::append(const QString& text) {
+    list_.addItem(text);
+}
+
+void ListWidgetControl::removeAt(int position) {
+    QListWidgetItem* entry = list_.item(position);
+    if (!entry)
+        return;
+    const bool wasSelected = entry->isSelected();
+    delete list_.takeItem(position);
+    // The view would pass the selection on to a neighbour; a list box leaves none.
+    if (wasSelected)
+        list_.clearSelection();
+}
+
+void ListWidgetControl::clear() {
+    list_.clear();
+}
+
+} // namespace vornask

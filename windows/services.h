@@ -1,0 +1,25 @@
+#pragma once
+
+#include "folders.h"
+#include "message_box.h"
+#include "random_source.h"
+#include "timer.h"
+#include "url_opener.h"
+
+#include <functional>
+#include <memory>
+
+namespace vornask {
+
+// What the windows ask of the platform. The program's start owns these for the whole run,
+// so a settings window that outlives the main window may keep using them.
+struct Services {
+    RandomSource& random;
+    MessageBox& messages;
+    UrlOpener& urls;
+    Folders& folders;
+    // Each main window gets a timer of its own, which ends with the window.
+    std::function<std::unique_ptr<Timer>()> makeTimer;
+};
+
+} // namespace vornask
