@@ -1,5 +1,6 @@
 #include "export_winners.h"
 #include "fakes.h"
+#include "files.h"
 #include "roster.h"
 
 #include <QDir>
@@ -13,11 +14,6 @@ using namespace vornask::test;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // A program folder and a documents folder of its own for each test.
 struct ExportFixture {
     ExportFixture() {
@@ -29,11 +25,7 @@ struct ExportFixture {
     QString documentsPath() const {
         return QDir(folders.documents).filePath(u"Vornask中奖名单.txt"_s);
     }
-    void writeEarlier(const QString& path) const {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(earlier);
-    }
+    bool writeEarlier(const QString& path) const { return writeFile(path, earlier); }
 
     QTemporaryDir root;
     FakeFolders folders;
@@ -81,7 +73,7 @@ void TestExportWinners::writesEachItemInOrder() {
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(result.written);
     QCOMPARE(result.path, f.exportPath());
-    QCOMPARE(readAll(f.exportPath()), bytes);
+    QCOMPARE(readFile(f.exportPath()), bytes);
     QCOMPARE(f.list.items, items);
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].text, u"导出完毕"_s);
@@ -95,7 +87,7 @@ void TestExportWinners::secondExportReplacesTheFirst() {
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
     f.list.items = {rosterEntry(10)};
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
-    QCOMPARE(readAll(f.exportPath()), QByteArray::fromHex("cee22020b5cf0d0a"));
+    QCOMPARE(readFile(f.exportPath()), QByteArray::fromHex("cee22020b5cf0d0a"));
     // No temporary files left beside it.
     QCOMPARE(QDir(f.folders.program).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -104,10 +96,10 @@ void TestExportWinners::messageComesAfterTheFileIsComplete() {
     ExportFixture f;
     f.list.items = {rosterEntry(5), rosterEntry(6)};
     QByteArray whileShown;
-    f.messages.onShow = [&] { whileShown = readAll(f.exportPath()); };
+    f.messages.onShow = [&] { whileShown = readFile(f.exportPath()); };
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
     QCOMPARE(whileShown.size(), 16);
-    QCOMPARE(whileShown, readAll(f.exportPath()));
+    QCOMPARE(whileShown, readFile(f.exportPath()));
 }
 
 void TestExportWinners::folderWithTrailingSeparator() {
@@ -129,7 +121,7 @@ void TestExportWinners::unwritableProgramFolderFallsBackToDocuments() {
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(result.written);
     QCOMPARE(result.path, f.documentsPath());
-    QCOMPARE(readAll(f.documentsPath()), QByteArray::fromHex("b2dc2020d1f40d0a"));
+    QCOMPARE(readFile(f.documentsPath()), QByteArray::fromHex("b2dc2020d1f40d0a"));
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.startsWith(u"导出完毕"_s));
     QVERIFY(f.messages.shown[0].text.contains(QDir::toNativeSeparators(f.documentsPath())));
@@ -140,7 +132,7 @@ void TestExportWinners::failureWhenNeitherFolderCanBeWritten() {
     f.folders.program = f.root.filePath(u"missing/program"_s);
     // A file where the documents folder should be.
     f.folders.documents = f.root.filePath(u"blocked"_s);
-    f.writeEarlier(f.folders.documents);
+    QVERIFY(f.writeEarlier(f.folders.documents));
     f.list.items = {rosterEntry(1)};
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);
@@ -168,7 +160,7 @@ void TestExportWinners::failureKeepsEarlierExport() {
     if (folderTakesTheName)
         QVERIFY(QDir().mkpath(f.exportPath()));
     else
-        f.writeEarlier(f.exportPath());
+        QVERIFY(f.writeEarlier(f.exportPath()));
     f.list.items = items;
     f.list.selection = 1;
 
@@ -177,7 +169,7 @@ void TestExportWinners::failureKeepsEarlierExport() {
     if (folderTakesTheName)
         QVERIFY(QFileInfo(f.exportPath()).isDir());
     else
-        QCOMPARE(readAll(f.exportPath()), f.earlier);
+        QCOMPARE(readFile(f.exportPath()), f.earlier);
     QCOMPARE(f.list.items, items);
     QCOMPARE(f.list.selection, 1);
     QCOMPARE(f.messages.shown.size(), 1);

@@ -1,4 +1,5 @@
 #include "ansi_text.h"
+#include "files.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,15 +9,10 @@
 using namespace Qt::StringLiterals;
 using vornask::AnsiTextWriter;
 using vornask::toAnsi;
+using vornask::test::readFile;
+using vornask::test::writeFile;
 
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestAnsiText : public QObject {
     Q_OBJECT
@@ -68,8 +64,8 @@ void TestAnsiText::writesLinesWithCrLfAndNoBom() {
     QVERIFY(writer.writeLine(u"王晓晨"_s));
     QVERIFY(writer.writeLine(u"吴  迪"_s));
     QVERIFY(writer.commit());
-    QCOMPARE(readAll(path), QByteArray::fromHex("cdf5cffeb3bf0d0a"
-                                                "cee22020b5cf0d0a"));
+    QCOMPARE(readFile(path), QByteArray::fromHex("cdf5cffeb3bf0d0a"
+                                                 "cee22020b5cf0d0a"));
 }
 
 void TestAnsiText::nothingWrittenIsEmptyFile() {
@@ -78,33 +74,25 @@ void TestAnsiText::nothingWrittenIsEmptyFile() {
     AnsiTextWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.commit());
-    QCOMPARE(readAll(path), QByteArray());
+    QCOMPARE(readFile(path), QByteArray());
 }
 
 void TestAnsiText::replacesEarlierFileOnlyOnCommit() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
-    {
-        QFile earlier(path);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("earlier export that is longer than the new one\r\n");
-    }
+    QVERIFY(writeFile(path, "earlier export that is longer than the new one\r\n"));
     AnsiTextWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"x"_s));
-    QCOMPARE(readAll(path), QByteArray("earlier export that is longer than the new one\r\n"));
+    QCOMPARE(readFile(path), QByteArray("earlier export that is longer than the new one\r\n"));
     QVERIFY(writer.commit());
-    QCOMPARE(readAll(path), QByteArray("x\r\n"));
+    QCOMPARE(readFile(path), QByteArray("x\r\n"));
 }
 
 void TestAnsiText::failedWriterLeavesEarlierFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
-    {
-        QFile earlier(path);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("kept\r\n");
-    }
+    QVERIFY(writeFile(path, "kept\r\n"));
     AnsiTextWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"王"_s));
@@ -112,7 +100,7 @@ void TestAnsiText::failedWriterLeavesEarlierFile() {
     QCOMPARE(writer.error(), AnsiTextWriter::Error::Encoding);
     QVERIFY(!writer.writeLine(u"王"_s));
     QVERIFY(!writer.commit());
-    QCOMPARE(readAll(path), QByteArray("kept\r\n"));
+    QCOMPARE(readFile(path), QByteArray("kept\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"out.txt"_s});
 }
 
