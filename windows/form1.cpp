@@ -98,6 +98,8 @@ void Form1::createControls() {
     list1_->setFont(design::font(Song, 15));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setSortingEnabled(false);
+    // Buttons and labels are named by their text; the list and the text box by their captions.
+    list1_->setAccessibleName(label1->text());
 
     command2_ = makeButton(this, "Command2", QStringLiteral("清除列表"),
                            twipsRect(8640, 1920, 1215, 495), 9);
@@ -115,13 +117,14 @@ void Form1::createControls() {
         makeButton(this, "Command8", texts::start(), twipsRect(840, 5280, 2295, 855), 21.75);
     command9_ = makeButton(this, "Command9", QStringLiteral("导出到txt"),
                            twipsRect(8640, 3120, 1215, 495), 9);
-    makeLabel<QLabel>(this, "Label3", QStringLiteral("速度"), twipsRect(8640, 5040, 495, 255),
-                      design::font(Song, 10.5));
+    auto* label3 = makeLabel<QLabel>(this, "Label3", QStringLiteral("速度"),
+                                     twipsRect(8640, 5040, 495, 255), design::font(Song, 10.5));
 
     text1_ = new QLineEdit(QStringLiteral("10"), this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(twipsRect(9120, 4980, 735, 315));
     text1_->setFont(design::font(Song, 10.5));
+    text1_->setAccessibleName(label3->text());
 
     QWidget* order[] = {command1_, list1_,    command2_, command3_, command4_, command5_,
                         command6_, command7_, command8_, command9_, text1_};

@@ -1,6 +1,7 @@
 #include "qt_controls.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,7 +13,14 @@ QString LabelText::text() const {
 }
 
 void LabelText::setText(const QString& text) {
+    const bool unchanged = label_.text() == text;
     label_.setText(text);
+    // The label reports a change of its name itself; a draw of the same entry again is news to
+    // a screen reader too, so that one is reported here.
+    if (unchanged && label_.accessibleName().isEmpty()) {
+        QAccessibleEvent event(&label_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString ButtonText::text() const {

@@ -11,6 +11,8 @@ namespace vornask {
 
 // The logic's view of the widgets that hold the program's state.
 
+// Every write is announced to assistive technology as a new name of the label, even when the
+// text stays the same.
 class LabelText final : public TextControl {
 public:
     explicit LabelText(QLabel& label) : label_(label) {}

@@ -1,10 +1,11 @@
 # A virtual X display for machines without a screen.
 
+# Starts one on a free display number, with a screen of $1 (default 1280x800) pixels.
 vornask_start_xvfb() {
-    local fifo
+    local size="${1:-1280x800}" fifo
     fifo="$(mktemp -u)"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     VORNASK_XVFB_PID=$!
     local number
     read -r number <"$fifo"

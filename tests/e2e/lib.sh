@@ -10,10 +10,10 @@ e2e_start() {
     e2e_launch "$E2E_DIR/vornask-draw"
 }
 
-# A virtual display for this test, unless it has one already.
+# A virtual display for this test, unless it has one already; $1 is the screen size.
 e2e_display() {
     [ -n "${VORNASK_XVFB_PID:-}" ] && return 0
-    vornask_start_xvfb
+    vornask_start_xvfb "$@"
     trap e2e_stop EXIT
 }
 
@@ -39,9 +39,11 @@ e2e_fail() {
     exit 1
 }
 
-# Clicks at a point given in twips from the top left of the window's client area.
+# Clicks the middle of a control given in twips (left, top, width, height) from the top left
+# of the window's client area, at the scale factor in QT_SCALE_FACTOR (a whole number).
 e2e_click_twips() {
-    local x=$(($1 / 15 + $3 / 30)) y=$(($2 / 15 + $4 / 30))
+    local scale="${QT_SCALE_FACTOR:-1}"
+    local x=$((($1 / 15 + $3 / 30) * scale)) y=$((($2 / 15 + $4 / 30) * scale))
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 1
 }
 

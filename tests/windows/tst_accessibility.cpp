@@ -1,0 +1,139 @@
+#include "form1_fixture.h"
+
+#include <QAccessible>
+#include <QHash>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace Qt::StringLiterals;
+using namespace vornask;
+using namespace vornask::test;
+
+namespace {
+
+struct NameChange {
+    QObject* object;
+    QString name; // as a screen reader reads it when the event arrives
+};
+
+QList<NameChange> nameChanges;
+
+void recordNameChange(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::NameChanged)
+        return;
+    QAccessibleInterface* target = event->accessibleInterface();
+    nameChanges.append({event->object(), target ? target->text(QAccessible::Name) : u"?"_s});
+}
+
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* target = QAccessible::queryAccessibleInterface(widget);
+    return target ? target->text(QAccessible::Name) : u"(none)"_s;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // Events reach assistive technology only once some tool has asked for them, as a
+        // screen reader does on start.
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        QAccessible::installUpdateHandler(recordNameChange);
+    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+    void init() {
+        h_ = std::make_unique<Form1Harness>();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
+        nameChanges.clear();
+    }
+    void cleanup() { h_.reset(); }
+
+    void everyControlIsNamedByItsText();
+    void drawTickAndClearAnnounceLabel2();
+    void theSameEntryDrawnAgainIsAnnouncedAgain();
+
+private:
+    // The names announced for Label2 since the test began.
+    QStringList label2Names() const {
+        QStringList names;
+        for (const NameChange& change : nameChanges)
+            if (change.object == h_->label2())
+                names.append(change.name);
+        return names;
+    }
+
+    std::unique_ptr<Form1Harness> h_;
+};
+
+void TestAccessibility::everyControlIsNamedByItsText() {
+    const QHash<QString, QString> form1Names = {
+        {u"Command1"_s, u"抽签"_s},     {u"Label1"_s, u"中奖名单"_s},
+        {u"Label2"_s, QString()},       {u"List1"_s, u"中奖名单"_s},
+        {u"Command2"_s, u"清除列表"_s}, {u"Command3"_s, u"删除选中"_s},
+        {u"Command4"_s, u"设置"_s},     {u"Command5"_s, u"添加标签"_s},
+        {u"Command6"_s, u"清除标签"_s}, {u"Command7"_s, u"退出"_s},
+        {u"Command8"_s, u"开始"_s},     {u"Command9"_s, u"导出到txt"_s},
+        {u"Label3"_s, u"速度"_s},       {u"Text1"_s, u"速度"_s}};
+    const QHash<QString, QString> form2Names = {{u"Label1"_s, u"软件版本："_s},
+                                                {u"Label2"_s, u"2.0"_s},
+                                                {u"Label3"_s, u"新版下载："_s},
+                                                {u"Label4"_s, u"点击下载"_s}};
+
+    h_->click("Command4");
+    const QList<Form2*> settings = openSettingsWindows();
+    QCOMPARE(settings.size(), 1);
+    const QList<std::pair<QWidget*, QHash<QString, QString>>> windows = {
+        {h_->form, form1Names}, {settings.first(), form2Names}};
+    for (const auto& [window, names] : windows) {
+        const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(controls.size(), names.size());
+        for (QWidget* control : controls) {
+            const QString name = control->objectName();
+            QVERIFY2(names.contains(name), qPrintable(name));
+            QCOMPARE(accessibleName(control), names.value(name));
+        }
+    }
+    QCOMPARE(accessibleName(h_->form), u"Vornask抽签 V2.0"_s);
+    QCOMPARE(accessibleName(settings.first()), u"设置"_s);
+
+    // Label2 is named by what it shows.
+    h_->click("Command1");
+    QCOMPARE(accessibleName(h_->label2()), scriptedEntry(0));
+}
+
+void TestAccessibility::drawTickAndClearAnnounceLabel2() {
+    h_->click("Command1");
+    QCOMPARE(label2Names(), QStringList{scriptedEntry(0)});
+
+    // Adding what is shown writes nothing to the label.
+    h_->click("Command5");
+    h_->click("Label2");
+    QCOMPARE(label2Names().size(), 1);
+
+    h_->click("Command8");
+    QVERIFY(h_->timer->step());
+    QVERIFY(h_->timer->step());
+    h_->click("Command8");
+    QCOMPARE(label2Names(), (QStringList{scriptedEntry(0), scriptedEntry(1), scriptedEntry(2)}));
+
+    // Cleared, and cleared again while already empty: each is one announcement of no name.
+    h_->click("Command6");
+    h_->click("Command6");
+    QCOMPARE(label2Names().mid(3), (QStringList{QString(), QString()}));
+}
+
+void TestAccessibility::theSameEntryDrawnAgainIsAnnouncedAgain() {
+    h_->random = ScriptedRandom({0.5f / 43.0f});
+    h_->click("Command1");
+    h_->click("Command1");
+    QCOMPARE(label2Names(), QStringList(2, rosterEntry(1)));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,208 @@
+// Both windows on a screen of twice the usual pixel density (run with QT_SCALE_FACTOR=2).
+
+#include "form1_fixture.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+using namespace vornask;
+using namespace vornask::test;
+
+namespace {
+
+constexpr qreal Scale = 2;
+
+// Shows a text in a control: the caption of a button or label, the text of the text box, the
+// only item of the list.
+void showText(QWidget* control, const QString& text) {
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        list->clear();
+        if (!text.isEmpty())
+            list->addItem(text);
+    } else {
+        control->setProperty("text", text);
+    }
+}
+
+// Where a text was drawn in a control, in device pixels: those that differ from the control
+// without it.
+struct Ink {
+    QRect bounds;
+    bool overFrame = false; // some of it where the bare control is not white
+};
+
+Ink inkOf(QWidget* control, const QString& text) {
+    showText(control, QString());
+    const QImage bare = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    showText(control, text);
+    const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Ink ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y)) {
+                ink.bounds |= QRect(x, y, 1, 1);
+                ink.overFrame |= bare.pixel(x, y) != qRgb(255, 255, 255);
+            }
+    return ink;
+}
+
+// The size of a text's ink drawn with nothing to cut it off, at the same density.
+QSize freeInkSize(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    const qreal margin = metrics.height();
+    const QSizeF room(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin);
+    QImage image((room * Scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(Scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
+    painter.end();
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds.size();
+}
+
+// A picture drawn at the screen's density has detail finer than two pixels; one drawn at half
+// the density and enlarged has only even blocks of 2 x 2.
+bool hasFinerDetailThanTwoPixels(const QImage& image) {
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
+                image.pixel(x + 1, y + 1) != corner)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TestHighDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        h_ = std::make_unique<Form1Harness>();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
+    }
+    void cleanup() { h_.reset(); }
+
+    void bothWindowsAreDrawnAtTheScreensDensity();
+    void everyTextFitsItsControl_data();
+    void everyTextFitsItsControl();
+
+private:
+    Form2* openSettings() {
+        h_->click("Command4");
+        const QList<Form2*> open = openSettingsWindows();
+        return open.size() == 1 ? open.first() : nullptr;
+    }
+
+    std::unique_ptr<Form1Harness> h_;
+};
+
+void TestHighDpi::bothWindowsAreDrawnAtTheScreensDensity() {
+    h_->click("Command1");
+    Form2* form2 = openSettings();
+    QVERIFY(form2);
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+
+    // The design's measures stay in device-independent pixels; the drawing has twice as many.
+    const QList<std::pair<QWidget*, QSize>> windows = {{h_->form, QSize(665, 456)},
+                                                       {form2, QSize(502, 315)}};
+    for (const auto& [window, size] : windows) {
+        QCOMPARE(window->devicePixelRatio(), Scale);
+        QCOMPARE(window->windowHandle()->devicePixelRatio(), Scale);
+        QCOMPARE(window->size(), size);
+        const QPixmap picture = window->grab();
+        QCOMPARE(picture.devicePixelRatio(), Scale);
+        QCOMPARE(picture.size(), size * Scale);
+    }
+    QCOMPARE(h_->control("Command1")->geometry(), QRect(248, 352, 153, 57));
+    QCOMPARE(form2->findChild<QLabel*>(u"Label4"_s)->geometry(), QRect(104, 48, 73, 25));
+
+    QVERIFY(hasFinerDetailThanTwoPixels(h_->label2()->grab().toImage()));
+    QVERIFY(hasFinerDetailThanTwoPixels(form2->findChild<QLabel*>(u"Label1"_s)->grab().toImage()));
+}
+
+void TestHighDpi::everyTextFitsItsControl_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("texts");
+
+    const QList<std::pair<const char*, QStringList>> form1 = {{"Command1", {u"抽签"_s}},
+                                                              {"Label1", {u"中奖名单"_s}},
+                                                              {"Command2", {u"清除列表"_s}},
+                                                              {"Command3", {u"删除选中"_s}},
+                                                              {"Command4", {u"设置"_s}},
+                                                              {"Command5", {u"添加标签"_s}},
+                                                              {"Command6", {u"清除标签"_s}},
+                                                              {"Command7", {u"退出"_s}},
+                                                              {"Command8", {u"开始"_s, u"停止"_s}},
+                                                              {"Command9", {u"导出到txt"_s}},
+                                                              {"Label3", {u"速度"_s}},
+                                                              {"Text1", {u"10"_s}}};
+    for (const auto& [name, texts] : form1)
+        QTest::addRow("Form1 %s", name) << u"Form1"_s << QString::fromLatin1(name) << texts;
+    // What is drawn shows in the label and, once added, in the list.
+    QStringList roster;
+    for (int position = 1; position <= RosterSize; ++position)
+        roster.append(rosterEntry(position));
+    for (const char* name : {"Label2", "List1"})
+        QTest::addRow("Form1 %s", name) << u"Form1"_s << QString::fromLatin1(name) << roster;
+
+    const QList<std::pair<const char*, QString>> form2 = {{"Label1", u"软件版本："_s},
+                                                          {"Label2", u"2.0"_s},
+                                                          {"Label3", u"新版下载："_s},
+                                                          {"Label4", u"点击下载"_s}};
+    for (const auto& [name, text] : form2)
+        QTest::addRow("Form2 %s", name)
+            << u"Form2"_s << QString::fromLatin1(name) << QStringList{text};
+}
+
+void TestHighDpi::everyTextFitsItsControl() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QStringList, texts);
+
+    QWidget* form = h_->form;
+    if (window == u"Form2"_s)
+        form = openSettings();
+    QVERIFY(form);
+    auto* widget = form->findChild<QWidget*>(control);
+    QVERIFY(widget);
+
+    const auto* list = qobject_cast<QListWidget*>(widget);
+    const QRect room = list ? list->viewport()->rect() : widget->contentsRect();
+    const int frame = qobject_cast<QLabel*>(widget) || list ? 0 : 2;
+    const QFontMetricsF metrics(widget->font(), widget);
+    for (const QString& text : texts) {
+        // Measured as the control lays its text out at this density.
+        QVERIFY2(metrics.horizontalAdvance(text) + frame <= room.width(), qPrintable(text));
+        QVERIFY2(metrics.tightBoundingRect(text).height() + frame <= room.height(),
+                 qPrintable(text));
+
+        // And as drawn: whole, as it is with nothing to cut it off (but for the smoothing of a
+        // pixel at its edges), and clear of the control's frame.
+        const Ink ink = inkOf(widget, text);
+        const QSize whole = freeInkSize(widget->font(), text);
+        QVERIFY(!whole.isEmpty());
+        QVERIFY2(qAbs(ink.bounds.width() - whole.width()) <= 1 &&
+                     qAbs(ink.bounds.height() - whole.height()) <= 1,
+                 qPrintable(u"%1: drawn %2x%3, whole %4x%5"_s.arg(text)
+                                .arg(ink.bounds.width())
+                                .arg(ink.bounds.height())
+                                .arg(whole.width())
+                                .arg(whole.height())));
+        QVERIFY2(!ink.overFrame, qPrintable(text));
+    }
+}
+
+QTEST_MAIN(TestHighDpi)
+#include "tst_hidpi.moc"
