@@ -11,13 +11,21 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && pressed_ &&
+    const bool click = event->button() == Qt::LeftButton && pressed_ && !doubleClicked_ &&
                        rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         pressed_ = false;
+        doubleClicked_ = false;
+    }
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        doubleClicked_ = true;
+    QLabel::mouseDoubleClickEvent(event);
 }
 
 } // namespace vornask

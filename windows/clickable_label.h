@@ -4,7 +4,8 @@
 
 namespace vornask {
 
-// A label that reports a click: the left button pressed and released over it.
+// A label that reports a click: the left button pressed and released over it. The second click
+// of a double click is a double click, not one more click, as with the labels of Windows forms.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -16,9 +17,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;
+    bool doubleClicked_ = false;
 };
 
 } // namespace vornask

@@ -20,6 +20,7 @@ private slots:
     void drawShowsAnEntryAndReplacesTheLast();
     void addWithEmptyLabelDoesNothing();
     void addAppendsWhatIsShownEachTime();
+    void doubleClickOnTheNameAddsItOnce();
     void deleteRemovesExactlyTheSelectedItem_data();
     void deleteRemovesExactlyTheSelectedItem();
     void deleteWithNothingSelectedDoesNothing();
@@ -77,6 +78,25 @@ void TestForm1Events::addAppendsWhatIsShownEachTime() {
     QCOMPARE(h_->listItems().last().count(u' '), 2);
     QCOMPARE(h_->label2()->text(), scriptedEntry(1)); // adding leaves the label as it is
     QVERIFY(h_->messages.shown.isEmpty());
+}
+
+void TestForm1Events::doubleClickOnTheNameAddsItOnce() {
+    h_->click("Command1");
+    // As the window system delivers it: two presses and releases, the second marked double.
+    QWidget* label = h_->label2();
+    const QPointF at = QRectF(label->rect()).center();
+    const QPointF global = label->mapToGlobal(at);
+    for (QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(label, &event);
+    }
+    QCOMPARE(h_->listItems(), QStringList{scriptedEntry(0)});
+    h_->click("Label2"); // and the next single click counts again
+    QCOMPARE(h_->listItems().size(), 2);
 }
 
 void TestForm1Events::deleteRemovesExactlyTheSelectedItem_data() {
