@@ -97,6 +97,13 @@ public:
 
     void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
 
+    // Opens the settings window through its button; null unless exactly one is open then.
+    Form2* openSettings() const {
+        click("Command4");
+        const QList<Form2*> open = openSettingsWindows();
+        return open.size() == 1 ? open.first() : nullptr;
+    }
+
     QStringList listItems() const {
         QStringList items;
         for (int i = 0; i < list1()->count(); ++i)

@@ -29,19 +29,12 @@ private slots:
     void openingWhileRollingKeepsRolling();
 
 private:
-    // Opens the settings window through its button and returns it.
-    Form2* open() {
-        h_->click("Command4");
-        const QList<Form2*> open = openSettingsWindows();
-        return open.size() == 1 ? open.first() : nullptr;
-    }
-
     std::unique_ptr<Form1Harness> h_;
 };
 
 void TestForm2::windowAtStart() {
     QVERIFY(openSettingsWindows().isEmpty());
-    Form2* form2 = open();
+    Form2* form2 = h_->openSettings();
     QVERIFY(form2);
     QVERIFY(QTest::qWaitForWindowExposed(form2));
     QCOMPARE(form2->objectName(), u"Form2"_s);
@@ -81,7 +74,7 @@ void TestForm2::labelsAtStart() {
     QFETCH(QRect, geometry);
     QFETCH(bool, underlined);
 
-    Form2* form2 = open();
+    Form2* form2 = h_->openSettings();
     QVERIFY(form2);
     auto* label = form2->findChild<QLabel*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(label);
@@ -106,32 +99,32 @@ void TestForm2::labelsAtStart() {
 }
 
 void TestForm2::secondOpenShowsTheSameWindow() {
-    QPointer<Form2> first = open();
+    QPointer<Form2> first = h_->openSettings();
     QVERIFY(first);
     first->showMinimized();
     QVERIFY(first->isMinimized());
-    Form2* second = open();
+    Form2* second = h_->openSettings();
     QCOMPARE(second, first.data());
     QVERIFY(!second->isMinimized());
     QCOMPARE(openSettingsWindows().size(), 1);
 }
 
 void TestForm2::closingDestroysItAndTheNextOpenBuildsAnew() {
-    QPointer<Form2> first = open();
+    QPointer<Form2> first = h_->openSettings();
     QVERIFY(first);
     first->windowHandle()->close(); // the close box
     flushDeletes();
     QVERIFY(first.isNull());
     QVERIFY(openSettingsWindows().isEmpty());
 
-    Form2* again = open();
+    Form2* again = h_->openSettings();
     QVERIFY(again);
     QCOMPARE(again->findChild<QLabel*>(u"Label2"_s)->text(), versionText());
     QCOMPARE(again->findChild<QLabel*>(u"Label4"_s)->text(), u"点击下载"_s);
 }
 
 void TestForm2::staysOpenWhenForm1Closes() {
-    QPointer<Form2> form2 = open();
+    QPointer<Form2> form2 = h_->openSettings();
     QVERIFY(form2);
     h_->click("Command7");
     flushDeletes();
@@ -151,7 +144,7 @@ void TestForm2::eachLinkClickRequestsTheDownloadPageOnce() {
     QCOMPARE(address.scheme(), u"https"_s);
     QVERIFY(!address.host().isEmpty());
 
-    Form2* form2 = open();
+    Form2* form2 = h_->openSettings();
     QVERIFY(form2);
     QVERIFY(h_->urls.opened.isEmpty());
     auto* link = form2->findChild<QLabel*>(u"Label4"_s);
@@ -169,7 +162,7 @@ void TestForm2::eachLinkClickRequestsTheDownloadPageOnce() {
 void TestForm2::openingWhileRollingKeepsRolling() {
     h_->click("Command8");
     QVERIFY(h_->timer->step());
-    QVERIFY(open());
+    QVERIFY(h_->openSettings());
     QVERIFY(h_->timer->isEnabled());
     QCOMPARE(h_->button("Command8")->text(), u"停止"_s);
     QVERIFY(h_->timer->step());

@@ -98,18 +98,12 @@ private slots:
     void everyTextFitsItsControl();
 
 private:
-    Form2* openSettings() {
-        h_->click("Command4");
-        const QList<Form2*> open = openSettingsWindows();
-        return open.size() == 1 ? open.first() : nullptr;
-    }
-
     std::unique_ptr<Form1Harness> h_;
 };
 
 void TestHighDpi::bothWindowsAreDrawnAtTheScreensDensity() {
     h_->click("Command1");
-    Form2* form2 = openSettings();
+    Form2* form2 = h_->openSettings();
     QVERIFY(form2);
     QVERIFY(QTest::qWaitForWindowExposed(form2));
 
@@ -173,7 +167,7 @@ void TestHighDpi::everyTextFitsItsControl() {
 
     QWidget* form = h_->form;
     if (window == u"Form2"_s)
-        form = openSettings();
+        form = h_->openSettings();
     QVERIFY(form);
     auto* widget = form->findChild<QWidget*>(control);
     QVERIFY(widget);
