@@ -6,12 +6,24 @@ namespace vornask {
 
 namespace {
 
+// Stateless: every text is converted whole, so nothing is carried from one to the next.
 QStringEncoder makeEncoder() {
 #ifdef Q_OS_WIN
-    return QStringEncoder(QStringConverter::System);
+    return QStringEncoder(QStringConverter::System, QStringConverter::Flag::Stateless);
 #else
-    return QStringEncoder("GBK");
+    return QStringEncoder("GBK", QStringConverter::Flag::Stateless);
 #endif
+}
+
+std::optional<QByteArray> encode(QStringEncoder& encoder, QStringView text) {
+    // The encoder drops a lone surrogate without flagging it, so check the UTF-16 first.
+    if (!text.isValidUtf16() || !encoder.isValid())
+        return std::nullopt;
+    encoder.resetState();
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -22,19 +34,11 @@ QString ansiCodePageName() {
 }
 
 std::optional<QByteArray> toAnsi(QStringView text) {
-    // The encoder drops a lone surrogate without flagging it, so check the UTF-16 first.
-    if (!text.isValidUtf16())
-        return std::nullopt;
     QStringEncoder encoder = makeEncoder();
-    if (!encoder.isValid())
-        return std::nullopt;
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return std::nullopt;
-    return bytes;
+    return encode(encoder, text);
 }
 
-AnsiTextWriter::AnsiTextWriter(const QString& path) : file_(path) {}
+AnsiTextWriter::AnsiTextWriter(const QString& path) : file_(path), encoder_(makeEncoder()) {}
 
 bool AnsiTextWriter::open() {
     if (!file_.open(QIODevice::WriteOnly))
@@ -45,7 +49,7 @@ bool AnsiTextWriter::open() {
 bool AnsiTextWriter::writeLine(QStringView text) {
     if (error_ != Error::None)
         return false;
-    const std::optional<QByteArray> bytes = toAnsi(text);
+    const std::optional<QByteArray> bytes = encode(encoder_, text);
     if (!bytes) {
         file_.cancelWriting();
         reason_.clear();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringView>
 
 #include <optional>
@@ -37,6 +38,7 @@ private:
     bool fail(Error error);
 
     QSaveFile file_;
+    QStringEncoder encoder_;
     Error error_ = Error::None;
     QString reason_;
 };

@@ -98,6 +98,8 @@ void Form1::createControls() {
     list1_->setFont(design::font(Song, 15));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setSortingEnabled(false);
+    // Every item is one line in one font: the view need not measure each again on every add.
+    list1_->setUniformItemSizes(true);
     // Buttons and labels are named by their text; the list and the text box by their captions.
     list1_->setAccessibleName(label1->text());
 

@@ -1,0 +1,103 @@
+#include "form1_harness.h"
+
+#include "app_icon.h"
+#include "services.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace vornask::bench {
+
+void fail(const QString& why) {
+    std::fprintf(stderr, "bench: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return false;
+}
+
+CountingTimer::CountingTimer() {
+    engine_.onTick([this] {
+        ++ticks_;
+        tick();
+        if (afterTick)
+            afterTick();
+    });
+}
+
+void CountingTimer::setEnabled(bool enabled) {
+    engine_.setEnabled(enabled);
+    if (!enabled && onDisabled)
+        onDisabled();
+}
+
+TemporaryFolders::TemporaryFolders() {
+    if (!folder_.isValid())
+        fail(QStringLiteral("cannot make a temporary folder"));
+}
+
+void setUpApplicationAsTheProgram() {
+    QApplication::setApplicationName(QStringLiteral("vornask-draw"));
+    QApplication::setDesktopFileName(QStringLiteral("vornask-draw"));
+    QApplication::setWindowIcon(appIcon());
+}
+
+Form1Harness::Form1Harness() {
+    const Services services{random_, messages_, urls_, folders_, [this] {
+                                auto timer = std::make_unique<CountingTimer>();
+                                timer_ = timer.get();
+                                return timer;
+                            }};
+    form_ = new Form1(services);
+    PaintCounter painted(*form_);
+    form_->show();
+    runUntil([&] { return painted.paints > 0; }, 30000);
+    form_->removeEventFilter(&painted);
+}
+
+Form1Harness::~Form1Harness() {
+    delete form_.data();
+}
+
+void Form1Harness::drain() {
+    // Posted events first, then a few passes of the loop for the zero-time timers they start
+    // (a list view lays out its items on one) and the repaints those ask for.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void Form1Harness::runUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition() || elapsed.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    check.start(0);
+    if (!condition())
+        loop.exec();
+    if (!condition())
+        fail(QStringLiteral("timed out after %1 ms").arg(timeoutMs));
+}
+
+void Form1Harness::runFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace vornask::bench

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+namespace vornask::bench {
+
+using Clock = std::chrono::steady_clock;
+
+double microsecondsSince(Clock::time_point start);
+
+double median(std::vector<double> values);
+
+// The resident memory of this process now, in KiB.
+long residentKiB();
+
+// Processor time used by this process, all its threads, user and system, in seconds.
+double processorSeconds();
+
+} // namespace vornask::bench

@@ -1,0 +1,21 @@
+// The yardstick for the main window's start-up: the least a Qt program showing what the main
+// window is for can do. One bare window of the main window's size with one label, a roster
+// entry at 72 points in the main window's font for the drawn entry.
+
+#include "design.h"
+#include "roster.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(vornask::design::twipsSize(9975, 6840));
+    QLabel label(vornask::rosterEntry(1), &window);
+    label.setFont(vornask::design::font(QStringLiteral("等线"), 72));
+    label.setGeometry(vornask::design::twipsRect(1080, 2040, 4815, 2295));
+    window.show();
+    return QApplication::exec();
+}
