@@ -3,7 +3,6 @@
 #include "desktop_url_opener.h"
 #include "folders.h"
 #include "form1.h"
-#include "process_setup.h"
 #include "qt_message_box.h"
 #include "random_source.h"
 #include "services.h"
@@ -12,7 +11,6 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    vornask::prepareProcess();
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window caption, and the captions are fixed.
     QApplication::setApplicationName(QStringLiteral("vornask-draw"));

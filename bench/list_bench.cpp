@@ -9,7 +9,6 @@
 #include "export_winners.h"
 #include "form1_harness.h"
 #include "measure.h"
-#include "process_setup.h"
 #include "winners_list.h"
 
 #include <QApplication>
@@ -148,7 +147,6 @@ int measureExport() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    vornask::prepareProcess(); // as the program does
     QApplication app(argc, argv);
     setUpApplicationAsTheProgram();
     const char* mode = argc > 1 ? argv[1] : "";

@@ -8,7 +8,6 @@
 
 #include "form1_harness.h"
 #include "measure.h"
-#include "process_setup.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -183,7 +182,6 @@ int usage() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    vornask::prepareProcess(); // as the program does
     QApplication app(argc, argv);
     setUpApplicationAsTheProgram();
     if (argc != 4)

@@ -37,7 +37,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFont(design::font(Song, points));
-    button->setStyleSheet(ButtonStyle);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -66,6 +65,8 @@ Form1::Form1(Services services, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(design::twipsSize(9975, 6840));
     design::paintWhite(this);
+    // One sheet for all the buttons, parsed once.
+    setStyleSheet(ButtonStyle);
     setWindowIcon(appIcon());
     createControls();
     wireEvents();

@@ -6,6 +6,8 @@ roster_source="$2"
 e2e_start "$1"
 
 e2e_click_twips 3720 5280 2295 855 # 抽签
+# The name is really drawn, in dark ink inside the big label (1080, 2040; 4815 x 2295 twips).
+screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/drawn.png" 321x153+72+136
 e2e_click_twips 8640 720 1215 495  # 添加标签
 e2e_click_twips 1080 2040 4815 2295 # a click on the name adds it too
 e2e_click_twips 8640 3120 1215 495 # 导出到txt

@@ -8,21 +8,6 @@ size_of() {
     xdotool getwindowgeometry "$1" | awk '/Geometry:/ { print $2 }'
 }
 
-# Takes a screenshot of window $1 into $2 once the area $3 (WxH+X+Y, screen pixels) shows
-# dark text on its white ground.
-screenshot_with_ink() {
-    local range
-    for _ in $(seq 100); do
-        import -window "$1" "$2" 2>/dev/null || true
-        range="$(convert "$2" -crop "$3" +repage -colorspace Gray \
-            -format '%[fx:minima] %[fx:maxima]' info: 2>/dev/null || echo 1 0)"
-        awk -v r="$range" 'BEGIN { split(r, v, " "); exit !(v[1] < 0.5 && v[2] > 0.9) }' &&
-            return 0
-        sleep 0.1
-    done
-    e2e_fail "no text drawn in $3 of the screenshot"
-}
-
 # A screen with room for the main window at twice its size.
 e2e_display 2560x1600
 export QT_SCALE_FACTOR=2
