@@ -6,6 +6,7 @@
 #include "draw.h"
 #include "export_winners.h"
 #include "form2.h"
+#include "name_label.h"
 #include "rolling_draw.h"
 #include "texts.h"
 #include "version.h"
@@ -89,9 +90,8 @@ void Form1::createControls() {
     QPalette black = label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     label1->setPalette(black);
-    label2_ =
-        makeLabel<ClickableLabel>(this, "Label2", QString(), twipsRect(1080, 2040, 4815, 2295),
-                                  design::font(QStringLiteral("等线"), 72));
+    label2_ = makeLabel<NameLabel>(this, "Label2", QString(), twipsRect(1080, 2040, 4815, 2295),
+                                   design::font(QStringLiteral("等线"), 72));
 
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));

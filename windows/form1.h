@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace vornask {
 
-class ClickableLabel;
+class NameLabel;
 class Form2;
 
 // The main window. Its controls hold the program's whole state: the drawn entry in Label2,
@@ -40,7 +40,7 @@ private:
     QPushButton* command7_ = nullptr;
     QPushButton* command8_ = nullptr;
     QPushButton* command9_ = nullptr;
-    ClickableLabel* label2_ = nullptr;
+    NameLabel* label2_ = nullptr;
     QListWidget* list1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     std::unique_ptr<Timer> timer1_;

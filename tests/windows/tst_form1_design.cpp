@@ -79,7 +79,7 @@ void TestForm1Design::controlsAtStart_data() {
                               << u"宋体"_s;
     QTest::newRow("Label1") << u"QLabel"_s << u"中奖名单"_s << QRect(440, 8, 129, 41) << 24.0
                             << u"黑体"_s;
-    QTest::newRow("Label2") << u"vornask::ClickableLabel"_s << QString() << QRect(72, 136, 321, 153)
+    QTest::newRow("Label2") << u"vornask::NameLabel"_s << QString() << QRect(72, 136, 321, 153)
                             << 72.0 << u"等线"_s;
     QTest::newRow("List1") << u"QListWidget"_s << QString() << QRect(448, 48, 113, 364) << 15.0
                            << u"宋体"_s;
