@@ -1,4 +1,4 @@
-#include "form1_fixture.h"
+#include "form1_test_case.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -33,7 +33,7 @@ QString accessibleName(QWidget* widget) {
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public Form1TestCase {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -48,11 +48,9 @@ private slots:
     }
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
     void init() {
-        h_ = std::make_unique<Form1Harness>();
-        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
+        Form1TestCase::init();
         nameChanges.clear();
     }
-    void cleanup() { h_.reset(); }
 
     void everyControlIsNamedByItsText();
     void drawTickAndClearAnnounceLabel2();
@@ -67,8 +65,6 @@ private:
                 names.append(change.name);
         return names;
     }
-
-    std::unique_ptr<Form1Harness> h_;
 };
 
 void TestAccessibility::everyControlIsNamedByItsText() {

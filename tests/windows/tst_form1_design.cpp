@@ -1,4 +1,4 @@
-#include "form1_fixture.h"
+#include "form1_test_case.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,14 +16,9 @@ bool isWhite(const QImage& image, QPoint at) {
 
 } // namespace
 
-class TestForm1Design : public QObject {
+class TestForm1Design : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void init() {
-        h_ = std::make_unique<Form1Harness>();
-        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
-    }
-    void cleanup() { h_.reset(); }
 
     void windowAtStart();
     void controlsAtStart_data();
@@ -33,9 +28,6 @@ private slots:
     void everyRosterEntryFitsLabel2OnOneLine();
     void captionsFitTheirControls();
     void resizingMovesNothing();
-
-private:
-    std::unique_ptr<Form1Harness> h_;
 };
 
 void TestForm1Design::windowAtStart() {

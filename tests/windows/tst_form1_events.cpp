@@ -1,5 +1,5 @@
 #include "ansi_text.h"
-#include "form1_fixture.h"
+#include "form1_test_case.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,14 +8,9 @@ using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
-class TestForm1Events : public QObject {
+class TestForm1Events : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void init() {
-        h_ = std::make_unique<Form1Harness>();
-        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
-    }
-    void cleanup() { h_.reset(); }
 
     void drawShowsAnEntryAndReplacesTheLast();
     void addWithEmptyLabelDoesNothing();
@@ -37,9 +32,6 @@ private slots:
 
     void exportWritesTheListInOrder_data();
     void exportWritesTheListInOrder();
-
-private:
-    std::unique_ptr<Form1Harness> h_;
 };
 
 void TestForm1Events::drawShowsAnEntryAndReplacesTheLast() {

@@ -1,5 +1,5 @@
 #include "download_url.h"
-#include "form1_fixture.h"
+#include "form1_test_case.h"
 #include "version.h"
 
 #include <QFontInfo>
@@ -10,14 +10,9 @@ using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
-class TestForm2 : public QObject {
+class TestForm2 : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void init() {
-        h_ = std::make_unique<Form1Harness>();
-        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
-    }
-    void cleanup() { h_.reset(); }
 
     void windowAtStart();
     void labelsAtStart_data();
@@ -27,9 +22,6 @@ private slots:
     void staysOpenWhenForm1Closes();
     void eachLinkClickRequestsTheDownloadPageOnce();
     void openingWhileRollingKeepsRolling();
-
-private:
-    std::unique_ptr<Form1Harness> h_;
 };
 
 void TestForm2::windowAtStart() {

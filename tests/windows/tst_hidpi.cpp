@@ -1,6 +1,6 @@
 // Both windows on a screen of twice the usual pixel density (run with QT_SCALE_FACTOR=2).
 
-#include "form1_fixture.h"
+#include "form1_test_case.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -84,21 +84,13 @@ bool hasFinerDetailThanTwoPixels(const QImage& image) {
 
 } // namespace
 
-class TestHighDpi : public QObject {
+class TestHighDpi : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void init() {
-        h_ = std::make_unique<Form1Harness>();
-        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
-    }
-    void cleanup() { h_.reset(); }
 
     void bothWindowsAreDrawnAtTheScreensDensity();
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
-
-private:
-    std::unique_ptr<Form1Harness> h_;
 };
 
 void TestHighDpi::bothWindowsAreDrawnAtTheScreensDensity() {

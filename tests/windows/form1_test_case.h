@@ -1,0 +1,25 @@
+#pragma once
+
+#include "form1_fixture.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace vornask::test {
+
+// A test class whose every test starts with a fresh main window on screen, built on fakes.
+class Form1TestCase : public QObject {
+    Q_OBJECT
+protected slots:
+    void init() {
+        h_ = std::make_unique<Form1Harness>();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
+    }
+    void cleanup() { h_.reset(); }
+
+protected:
+    std::unique_ptr<Form1Harness> h_;
+};
+
+} // namespace vornask::test
