@@ -1,4 +1,4 @@
-#include "app_icon.h"
+#include "application.h"
 #include "clock.h"
 #include "desktop_url_opener.h"
 #include "folders.h"
@@ -12,10 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // No display name: Qt would append it to every window caption, and the captions are fixed.
-    QApplication::setApplicationName(QStringLiteral("vornask-draw"));
-    QApplication::setDesktopFileName(QStringLiteral("vornask-draw"));
-    QApplication::setWindowIcon(vornask::appIcon());
+    vornask::setUpApplication();
 
     // The services outlive every window, the settings window included.
     vornask::SystemClock clock;

@@ -6,6 +6,7 @@
 //
 // Each prints key=value lines; times in microseconds, medians of repeated runs.
 
+#include "application.h"
 #include "export_winners.h"
 #include "form1_harness.h"
 #include "measure.h"
@@ -148,7 +149,7 @@ int measureExport() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    setUpApplicationAsTheProgram();
+    vornask::setUpApplication();
     const char* mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, "memory") == 0)
         return measureMemory();

@@ -6,6 +6,7 @@
 // The stop is clicked two ways: a press and release posted to the button, and a real click
 // sent to the X server (XTEST), which reaches the program as a user's click does.
 
+#include "application.h"
 #include "form1_harness.h"
 #include "measure.h"
 #include "texts.h"
@@ -183,7 +184,7 @@ int usage() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    setUpApplicationAsTheProgram();
+    vornask::setUpApplication();
     if (argc != 4)
         return usage();
     const int count = std::atoi(argv[3]);

@@ -141,16 +141,16 @@ void Form1::createControls() {
 }
 
 void Form1::wireEvents() {
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { currentResult_->setText(DrawEntry(services_.random)); });
-    timer1_->onTick([this] { currentResult_->setText(DrawEntry(services_.random)); });
+    // A click on 抽签 and a tick of the rolling draw do the same; so do both ways of adding.
+    const auto draw = [this] { currentResult_->setText(DrawEntry(services_.random)); };
+    const auto add = [this] { addCurrentResult(*currentResult_, *winners_, services_.messages); };
+    connect(command1_, &QPushButton::clicked, this, draw);
+    timer1_->onTick(draw);
     connect(command2_, &QPushButton::clicked, this, [this] { clearList(*winners_); });
     connect(command3_, &QPushButton::clicked, this, [this] { deleteSelected(*winners_); });
     connect(command4_, &QPushButton::clicked, this, &Form1::showForm2);
-    connect(command5_, &QPushButton::clicked, this,
-            [this] { addCurrentResult(*currentResult_, *winners_, services_.messages); });
-    connect(label2_, &ClickableLabel::clicked, this,
-            [this] { addCurrentResult(*currentResult_, *winners_, services_.messages); });
+    connect(command5_, &QPushButton::clicked, this, add);
+    connect(label2_, &ClickableLabel::clicked, this, add);
     connect(command6_, &QPushButton::clicked, this, [this] { currentResult_->setText(QString()); });
     connect(command7_, &QPushButton::clicked, this, &QWidget::close);
     connect(command8_, &QPushButton::clicked, this,

@@ -23,22 +23,6 @@ void LabelText::setText(const QString& text) {
     }
 }
 
-QString ButtonText::text() const {
-    return button_.text();
-}
-
-void ButtonText::setText(const QString& text) {
-    button_.setText(text);
-}
-
-QString LineEditText::text() const {
-    return edit_.text();
-}
-
-void LineEditText::setText(const QString& text) {
-    edit_.setText(text);
-}
-
 int ListWidgetControl::count() const {
     return list_.count();
 }

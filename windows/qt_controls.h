@@ -2,9 +2,10 @@
 
 #include "controls.h"
 
-class QAbstractButton;
+#include <QAbstractButton>
+#include <QLineEdit>
+
 class QLabel;
-class QLineEdit;
 class QListWidget;
 
 namespace vornask {
@@ -23,25 +24,19 @@ private:
     QLabel& label_;
 };
 
-class ButtonText final : public TextControl {
+// The caption of a button or the text of a text box, which need nothing beyond the widget's own.
+template <typename Widget> class WidgetText final : public TextControl {
 public:
-    explicit ButtonText(QAbstractButton& button) : button_(button) {}
-    QString text() const override;
-    void setText(const QString& text) override;
+    explicit WidgetText(Widget& widget) : widget_(widget) {}
+    QString text() const override { return widget_.text(); }
+    void setText(const QString& text) override { widget_.setText(text); }
 
 private:
-    QAbstractButton& button_;
+    Widget& widget_;
 };
 
-class LineEditText final : public TextControl {
-public:
-    explicit LineEditText(QLineEdit& edit) : edit_(edit) {}
-    QString text() const override;
-    void setText(const QString& text) override;
-
-private:
-    QLineEdit& edit_;
-};
+using ButtonText = WidgetText<QAbstractButton>;
+using LineEditText = WidgetText<QLineEdit>;
 
 class ListWidgetControl final : public ListControl {
 public:

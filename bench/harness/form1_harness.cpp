@@ -1,6 +1,5 @@
 #include "form1_harness.h"
 
-#include "app_icon.h"
 #include "services.h"
 
 #include <QApplication>
@@ -44,12 +43,6 @@ void CountingTimer::setEnabled(bool enabled) {
 TemporaryFolders::TemporaryFolders() {
     if (!folder_.isValid())
         fail(QStringLiteral("cannot make a temporary folder"));
-}
-
-void setUpApplicationAsTheProgram() {
-    QApplication::setApplicationName(QStringLiteral("vornask-draw"));
-    QApplication::setDesktopFileName(QStringLiteral("vornask-draw"));
-    QApplication::setWindowIcon(appIcon());
 }
 
 Form1Harness::Form1Harness() {

@@ -75,9 +75,6 @@ private:
     QTemporaryDir folder_;
 };
 
-// Gives the application the names and icon the program's start gives it.
-void setUpApplicationAsTheProgram();
-
 // The main window built as the program's start builds it, on services the measurements can
 // read, shown and painted once.
 class Form1Harness {
