@@ -1,6 +1,7 @@
 #include "export_winners.h"
 
 #include "ansi_text.h"
+#include "file_problem_text.h"
 #include "texts.h"
 
 #include <QDir>
@@ -12,14 +13,18 @@ namespace vornask {
 namespace {
 
 struct Attempt {
-    AnsiTextWriter::Error error = AnsiTextWriter::Error::None;
-    QString reason;
+    QString path;
+    FileProblem problem = FileProblem::None;
+    QString systemReason;
     int badLine = -1;
+
+    bool written() const { return problem == FileProblem::None; }
 };
 
 Attempt writeLines(const QString& path, const QStringList& lines) {
     AnsiTextWriter writer(path);
     Attempt attempt;
+    attempt.path = path;
     bool ok = writer.open();
     for (int i = 0; ok && i < lines.size(); ++i) {
         ok = writer.writeLine(lines[i]);
@@ -27,38 +32,51 @@ Attempt writeLines(const QString& path, const QStringList& lines) {
             attempt.badLine = i;
     }
     ok = ok && writer.commit();
-    attempt.error = writer.error();
-    attempt.reason = writer.systemReason();
+    attempt.problem = writer.problem();
+    attempt.systemReason = writer.systemReason();
     return attempt;
 }
 
 QString describe(const Attempt& attempt) {
-    QString why;
-    switch (attempt.error) {
-    case AnsiTextWriter::Error::None:
-        break;
-    case AnsiTextWriter::Error::Open:
-        why = QStringLiteral("无法创建文件");
-        break;
-    case AnsiTextWriter::Error::Encoding:
+    if (attempt.problem == FileProblem::Encoding)
         return QStringLiteral("第 %1 项含有无法用 %2 编码保存的字符")
             .arg(attempt.badLine + 1)
             .arg(ansiCodePageName());
-    case AnsiTextWriter::Error::Write:
-        why = QStringLiteral("写入文件时出错（磁盘可能已满）");
-        break;
-    case AnsiTextWriter::Error::Commit:
-        why = QStringLiteral("无法保存文件或替换原有文件");
-        break;
-    }
-    if (!attempt.reason.isEmpty())
-        why += QStringLiteral("（%1）").arg(attempt.reason);
-    return why;
+    return fileProblemText(attempt.problem, attempt.systemReason);
 }
 
-// The folder itself refuses new files, as an installed program's folder usually does.
-bool folderRefused(const QString& path, const Attempt& attempt) {
-    return attempt.error == AnsiTextWriter::Error::Open && !QFileInfo(path).isDir();
+// What keeps the file out of the program's folder but may not keep it out of another.
+bool worthAnotherFolder(FileProblem problem) {
+    return problem == FileProblem::ReadOnlyFile || problem == FileProblem::FolderRefused ||
+           problem == FileProblem::PathTooLong;
+}
+
+// An earlier export that this one would have replaced, still there as it was.
+bool earlierFileKept(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString failure(const Attempt& attempt) {
+    QString text =
+        QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown(attempt.path), describe(attempt));
+    if (earlierFileKept(attempt.path))
+        text += QStringLiteral("\n原有的文件没有改动。");
+    return text;
+}
+
+// The documents folder to write into instead, made if it is missing but its parent is there.
+QString usableDocumentsFolder(const Folders& folders) {
+    const QString documents = folders.documentsFolder();
+    if (documents.isEmpty())
+        return QString();
+    if (QFileInfo(documents).isDir() || QDir().mkdir(documents))
+        return documents;
+    return QString();
 }
 
 } // namespace
@@ -74,32 +92,37 @@ ExportResult ExportWinners(const ListControl& list, const Folders& folders, Mess
     for (int i = 0; i < count; ++i)
         lines.append(list.item(i));
 
-    QString path = QDir(folders.programFolder()).filePath(exportFileName());
-    Attempt attempt = writeLines(path, lines);
-    bool moved = false;
-    if (folderRefused(path, attempt)) {
-        const QString documents = folders.documentsFolder();
-        if (!documents.isEmpty() && QDir().mkpath(documents)) {
-            path = QDir(documents).filePath(exportFileName());
-            attempt = writeLines(path, lines);
-            moved = true;
-        }
+    const Attempt beside =
+        writeLines(QDir(folders.programFolder()).filePath(exportFileName()), lines);
+    if (beside.written()) {
+        messages.show(QStringLiteral("导出完毕"), texts::notice());
+        return {true, beside.path};
+    }
+    if (!worthAnotherFolder(beside.problem)) {
+        messages.show(failure(beside), texts::notice());
+        return {false, beside.path};
     }
 
-    const QString shown = QDir::toNativeSeparators(path);
-    if (attempt.error != AnsiTextWriter::Error::None) {
-        messages.show(
-            QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown, describe(attempt)),
-            texts::notice());
-        return {false, path};
+    const QString documents = usableDocumentsFolder(folders);
+    if (documents.isEmpty()) {
+        messages.show(failure(beside) + QStringLiteral("\n找不到用户的文档文件夹，名单无法改存到别处。"),
+                      texts::notice());
+        return {false, beside.path};
     }
-    if (moved)
-        messages.show(
-            QStringLiteral("导出完毕\n程序所在文件夹不可写入，名单已保存到：\n%1").arg(shown),
-            texts::notice());
-    else
-        messages.show(QStringLiteral("导出完毕"), texts::notice());
-    return {true, path};
+    const Attempt moved = writeLines(QDir(documents).filePath(exportFileName()), lines);
+    if (!moved.written()) {
+        messages.show(failure(beside) + QStringLiteral("\n改存到“%1”也失败了。\n原因：%2")
+                                            .arg(shown(moved.path), describe(moved)),
+                      texts::notice());
+        return {false, moved.path};
+    }
+    QString text = QStringLiteral("导出完毕\n名单无法保存到程序所在的文件夹（%1），已改存到：\n%2")
+                       .arg(describe(beside), shown(moved.path));
+    if (earlierFileKept(beside.path))
+        text += QStringLiteral("\n程序所在文件夹中的“%1”是较早的名单，没有更新。")
+                    .arg(shown(beside.path));
+    messages.show(text, texts::notice());
+    return {true, moved.path};
 }
 
 } // namespace vornask

@@ -1,10 +1,16 @@
 #include "ansi_text.h"
 
+#include "disk_sync.h"
+
+#include <QFileInfo>
 #include <QStringEncoder>
 
 namespace vornask {
 
 namespace {
+
+// Lines are gathered and handed to the system in pieces of this size.
+constexpr qsizetype ChunkSize = 64 * 1024;
 
 // Stateless: every text is converted whole, so nothing is carried from one to the next.
 QStringEncoder makeEncoder() {
@@ -26,6 +32,14 @@ std::optional<QByteArray> encode(QStringEncoder& encoder, QStringView text) {
     return bytes;
 }
 
+// No one may write the file: its own read-only flag, which even an administrator's export
+// respects rather than replacing it.
+bool isReadOnly(const QFileInfo& info) {
+    constexpr auto anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !(info.permissions() & anyWrite) || !info.isWritable();
+}
+
 } // namespace
 
 QString ansiCodePageName() {
@@ -38,41 +52,101 @@ std::optional<QByteArray> toAnsi(QStringView text) {
     return encode(encoder, text);
 }
 
-AnsiTextWriter::AnsiTextWriter(const QString& path) : file_(path), encoder_(makeEncoder()) {}
+AnsiTextWriter::AnsiTextWriter(const QString& path)
+    : path_(path), file_(path), encoder_(makeEncoder()) {}
 
 bool AnsiTextWriter::open() {
-    if (!file_.open(QIODevice::WriteOnly))
-        return fail(Error::Open);
+    if (refuseWhatMustNotBeReplaced())
+        return false;
+    // Unbuffered, so that every write reports its own failure: a buffered tail that cannot be
+    // written would otherwise go unnoticed.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int code = lastSystemError();
+        const QFileInfo folder(QFileInfo(path_).absolutePath());
+        FileProblem problem = problemOfSystemError(code);
+        if (problem != FileProblem::PathTooLong &&
+            (!folder.isDir() || !folder.isWritable() || problem == FileProblem::NoPermission))
+            problem = FileProblem::FolderRefused;
+        return fail(problem, problem == FileProblem::Other ? qt_error_string(code) : QString());
+    }
+    // A link put in place while the file was being opened would have been followed.
+    return !refuseWhatMustNotBeReplaced();
+}
+
+bool AnsiTextWriter::refuseWhatMustNotBeReplaced() {
+    const QFileInfo info(path_);
+    FileProblem problem = FileProblem::None;
+    if (info.isSymLink())
+        problem = FileProblem::Link;
+    else if (info.isDir())
+        problem = FileProblem::Folder;
+    else if (info.exists() && isReadOnly(info))
+        problem = FileProblem::ReadOnlyFile;
+    if (problem == FileProblem::None)
+        return false;
+    fail(problem);
     return true;
 }
 
 bool AnsiTextWriter::writeLine(QStringView text) {
-    if (error_ != Error::None)
+    if (problem_ != FileProblem::None)
         return false;
     const std::optional<QByteArray> bytes = encode(encoder_, text);
-    if (!bytes) {
-        file_.cancelWriting();
-        reason_.clear();
-        error_ = Error::Encoding;
-        return false;
+    if (!bytes)
+        return fail(FileProblem::Encoding);
+    pending_ += *bytes;
+    pending_ += "\r\n";
+    return pending_.size() < ChunkSize || writeOut();
+}
+
+bool AnsiTextWriter::writeOut() {
+    qsizetype done = 0;
+    // The system may take part of a piece; what it refuses shows in the next call.
+    while (done < pending_.size()) {
+        const qint64 written = file_.write(pending_.constData() + done, pending_.size() - done);
+        if (written <= 0) {
+            if (file_.error() == QFileDevice::ResourceError)
+                return fail(FileProblem::DiskFull);
+            return failWithSystemError(lastSystemError());
+        }
+        done += written;
     }
-    if (file_.write(*bytes) != bytes->size() || file_.write("\r\n", 2) != 2)
-        return fail(Error::Write);
+    pending_.clear();
     return true;
 }
 
 bool AnsiTextWriter::commit() {
-    if (error_ != Error::None)
+    if (problem_ != FileProblem::None)
         return false;
-    if (!file_.commit())
-        return fail(Error::Commit);
+    if (!writeOut())
+        return false;
+    if (!file_.flush())
+        return failWithSystemError(lastSystemError());
+    if (!syncToDisk(file_))
+        return failWithSystemError(lastSystemError());
+    if (refuseWhatMustNotBeReplaced())
+        return false;
+    if (!file_.commit()) {
+        // The file is closed and its temporary copy gone: only the reason is left to find.
+        const int code = lastSystemError();
+        problem_ = problemOfSystemError(code);
+        reason_ = problem_ == FileProblem::Other ? qt_error_string(code) : QString();
+        return false;
+    }
     return true;
 }
 
-bool AnsiTextWriter::fail(Error error) {
-    error_ = error;
-    reason_ = file_.errorString();
-    file_.cancelWriting();
+bool AnsiTextWriter::failWithSystemError(int code) {
+    const FileProblem problem = problemOfSystemError(code);
+    return fail(problem, problem == FileProblem::Other ? qt_error_string(code) : QString());
+}
+
+bool AnsiTextWriter::fail(FileProblem problem, const QString& reason) {
+    problem_ = problem;
+    reason_ = reason;
+    pending_.clear();
+    if (file_.isOpen())
+        file_.cancelWriting();
     return false;
 }
 

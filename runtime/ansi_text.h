@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_problem.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
@@ -19,27 +21,32 @@ QString ansiCodePageName();
 std::optional<QByteArray> toAnsi(QStringView text);
 
 // Sequential output of lines ending in CR LF in the ANSI code page. Nothing reaches the path
-// until commit(), which replaces an earlier file whole; a failed writer leaves it untouched.
+// until commit(), which replaces an earlier file whole once every byte of the new one is on the
+// disk; a failed writer leaves the earlier file untouched. A symbolic link at the path is
+// refused, never written through.
 class AnsiTextWriter {
 public:
-    enum class Error { None, Open, Encoding, Write, Commit };
-
     explicit AnsiTextWriter(const QString& path);
 
     bool open();
     bool writeLine(QStringView text);
     bool commit();
 
-    Error error() const { return error_; }
-    // The system's words for the last file error, empty for an encoding error.
+    FileProblem problem() const { return problem_; }
+    // The system's words for the last file error; empty where the problem says it all.
     QString systemReason() const { return reason_; }
 
 private:
-    bool fail(Error error);
+    bool refuseWhatMustNotBeReplaced();
+    bool writeOut();
+    bool fail(FileProblem problem, const QString& reason = QString());
+    bool failWithSystemError(int code);
 
+    QString path_;
     QSaveFile file_;
     QStringEncoder encoder_;
-    Error error_ = Error::None;
+    QByteArray pending_; // encoded lines not yet handed to the system
+    FileProblem problem_ = FileProblem::None;
     QString reason_;
 };
 

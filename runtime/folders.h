@@ -10,7 +10,8 @@ public:
     virtual ~Folders() = default;
     // The folder of the running program.
     virtual QString programFolder() const = 0;
-    // The user's documents folder, for when the program's own folder cannot be written.
+    // The user's documents folder, for when the program's own folder cannot be written; empty
+    // when the user has no home folder. It may not exist yet.
     virtual QString documentsFolder() const = 0;
 };
 

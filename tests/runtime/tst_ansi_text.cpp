@@ -2,17 +2,23 @@
 #include "files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 using vornask::AnsiTextWriter;
+using vornask::FileProblem;
 using vornask::toAnsi;
 using vornask::test::readFile;
 using vornask::test::writeFile;
 
-namespace {} // namespace
 
 class TestAnsiText : public QObject {
     Q_OBJECT
@@ -26,6 +32,11 @@ private slots:
     void replacesEarlierFileOnlyOnCommit();
     void failedWriterLeavesEarlierFile();
     void openFailsWhereAFolderHasTheName();
+    void neverWritesThroughALink_data();
+    void neverWritesThroughALink();
+    void keepsAReadOnlyFile();
+    void systemErrorsHaveAProblem_data();
+    void systemErrorsHaveAProblem();
 };
 
 void TestAnsiText::encodes_data() {
@@ -97,7 +108,7 @@ void TestAnsiText::failedWriterLeavesEarlierFile() {
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"王"_s));
     QVERIFY(!writer.writeLine(u"😀"_s));
-    QCOMPARE(writer.error(), AnsiTextWriter::Error::Encoding);
+    QCOMPARE(writer.problem(), FileProblem::Encoding);
     QVERIFY(!writer.writeLine(u"王"_s));
     QVERIFY(!writer.commit());
     QCOMPARE(readFile(path), QByteArray("kept\r\n"));
@@ -109,10 +120,84 @@ void TestAnsiText::openFailsWhereAFolderHasTheName() {
     const QString path = dir.filePath(u"taken"_s);
     QVERIFY(QDir().mkpath(path));
     AnsiTextWriter writer(path);
-    QVERIFY(!writer.open() || !writer.commit());
-    QVERIFY(writer.error() == AnsiTextWriter::Error::Open ||
-            writer.error() == AnsiTextWriter::Error::Commit);
-    QVERIFY(!writer.systemReason().isEmpty());
+    QVERIFY(!writer.open());
+    QCOMPARE(writer.problem(), FileProblem::Folder);
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestAnsiText::neverWritesThroughALink_data() {
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file") << true;
+    QTest::newRow("dangling link") << false;
+}
+
+void TestAnsiText::neverWritesThroughALink() {
+    QFETCH(bool, targetExists);
+#ifdef Q_OS_WIN
+    QSKIP("Making a symbolic link takes an administrator on Windows");
+#endif
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"elsewhere/secret"_s);
+    QVERIFY(QDir().mkpath(dir.filePath(u"elsewhere"_s)));
+    if (targetExists)
+        QVERIFY(writeFile(target, "root only\n"));
+    const QString path = dir.filePath(u"out.txt"_s);
+    QVERIFY(QFile::link(target, path));
+
+    AnsiTextWriter writer(path);
+    QVERIFY(!writer.open());
+    QCOMPARE(writer.problem(), FileProblem::Link);
+    QVERIFY(!writer.writeLine(u"王"_s));
+    QVERIFY(!writer.commit());
+
+    QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    QCOMPARE(QFileInfo::exists(target), targetExists);
+    if (targetExists)
+        QCOMPARE(readFile(target), QByteArray("root only\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{u"elsewhere"_s, u"out.txt"_s}));
+}
+
+void TestAnsiText::keepsAReadOnlyFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.txt"_s);
+    QVERIFY(writeFile(path, "kept\r\n"));
+    // Read-only for everyone; the owner, even an administrator, could still replace it.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    AnsiTextWriter writer(path);
+    QVERIFY(!writer.open());
+    QCOMPARE(writer.problem(), FileProblem::ReadOnlyFile);
+    QCOMPARE(readFile(path), QByteArray("kept\r\n"));
+}
+
+void TestAnsiText::systemErrorsHaveAProblem_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<FileProblem>("problem");
+#ifdef Q_OS_WIN
+    QTest::newRow("access denied") << int(ERROR_ACCESS_DENIED) << FileProblem::NoPermission;
+    QTest::newRow("disk full") << int(ERROR_DISK_FULL) << FileProblem::DiskFull;
+    QTest::newRow("name too long") << int(ERROR_FILENAME_EXCED_RANGE) << FileProblem::PathTooLong;
+    QTest::newRow("write protected") << int(ERROR_WRITE_PROTECT) << FileProblem::FolderRefused;
+    QTest::newRow("device") << int(ERROR_IO_DEVICE) << FileProblem::DeviceError;
+    QTest::newRow("other") << int(ERROR_INVALID_HANDLE) << FileProblem::Other;
+#else
+    QTest::newRow("EACCES") << EACCES << FileProblem::NoPermission;
+    QTest::newRow("EPERM") << EPERM << FileProblem::NoPermission;
+    QTest::newRow("ENOSPC") << ENOSPC << FileProblem::DiskFull;
+    QTest::newRow("EDQUOT") << EDQUOT << FileProblem::DiskFull;
+    QTest::newRow("EFBIG") << EFBIG << FileProblem::TooLarge;
+    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << FileProblem::PathTooLong;
+    QTest::newRow("EISDIR") << EISDIR << FileProblem::Folder;
+    QTest::newRow("EROFS") << EROFS << FileProblem::FolderRefused;
+    QTest::newRow("EIO") << EIO << FileProblem::DeviceError;
+    QTest::newRow("EBADF") << EBADF << FileProblem::Other;
+#endif
+}
+
+void TestAnsiText::systemErrorsHaveAProblem() {
+    QFETCH(int, code);
+    QFETCH(FileProblem, problem);
+    QCOMPARE(vornask::problemOfSystemError(code), problem);
 }
 
 QTEST_GUILESS_MAIN(TestAnsiText)

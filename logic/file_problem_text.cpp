@@ -1,0 +1,36 @@
+#include "file_problem_text.h"
+
+namespace vornask {
+
+QString fileProblemText(FileProblem problem, const QString& systemReason) {
+    switch (problem) {
+    case FileProblem::None:
+        return QString();
+    case FileProblem::Link:
+        return QStringLiteral("该文件名是一个符号链接，为安全起见不经由链接写入"
+                              "（链接及其指向的文件都没有改动）");
+    case FileProblem::Folder:
+        return QStringLiteral("该名称已被一个文件夹占用");
+    case FileProblem::ReadOnlyFile:
+        return QStringLiteral("原有的导出文件是只读的");
+    case FileProblem::FolderRefused:
+        return QStringLiteral("该文件夹不允许新建文件");
+    case FileProblem::PathTooLong:
+        return QStringLiteral("文件路径过长");
+    case FileProblem::NoPermission:
+        return QStringLiteral("没有写入权限");
+    case FileProblem::DiskFull:
+        return QStringLiteral("磁盘空间不足");
+    case FileProblem::TooLarge:
+        return QStringLiteral("文件超出了系统允许的大小");
+    case FileProblem::DeviceError:
+        return QStringLiteral("磁盘读写出错");
+    case FileProblem::Encoding:
+        return QStringLiteral("含有无法保存的字符");
+    case FileProblem::Other:
+        break;
+    }
+    return QStringLiteral("未知错误（%1）").arg(systemReason);
+}
+
+} // namespace vornask

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "file_problem.h"
+
+#include <QString>
+
+namespace vornask {
+
+// The reason a file could not be written, in the user's words; the system's own words are
+// kept only for a cause the program does not know.
+QString fileProblemText(FileProblem problem, const QString& systemReason);
+
+} // namespace vornask
