@@ -11,7 +11,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // The program takes no command line: Qt would otherwise read options such as -stylesheet or
+    // -qwindowgeometry from it and change the window. Only the program's own name is passed on.
+    static char programName[] = "vornask-draw";
+    static char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
+    static int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
     vornask::setUpApplication();
 
     // The services outlive every window, the settings window included.
