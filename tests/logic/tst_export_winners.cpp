@@ -48,6 +48,12 @@ private slots:
     void failureWhenNeitherFolderCanBeWritten();
     void failureKeepsEarlierExport_data();
     void failureKeepsEarlierExport();
+    void fallbackSaysTheTrueReason_data();
+    void fallbackSaysTheTrueReason();
+    void noFallbackWithoutAHome_data();
+    void noFallbackWithoutAHome();
+    void neverWritesThroughALink_data();
+    void neverWritesThroughALink();
 };
 
 void TestExportWinners::writesEachItemInOrder_data() {
@@ -182,6 +188,111 @@ void TestExportWinners::failureKeepsEarlierExport() {
                  .size(),
              1);
     QVERIFY(!QFile::exists(f.documentsPath()));
+}
+
+void TestExportWinners::fallbackSaysTheTrueReason_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the earlier export is read-only") << u"read-only"_s << u"原有的导出文件是只读的"_s;
+    QTest::newRow("the folder takes no new file") << u"missing"_s << u"该文件夹不允许新建文件"_s;
+    QTest::newRow("the path is too long") << u"too long"_s << u"文件路径过长"_s;
+}
+
+// When the list cannot go beside the program it goes to the documents folder, and the box
+// says why, where it went, and that a file beside the program is the older list.
+void TestExportWinners::fallbackSaysTheTrueReason() {
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    ExportFixture f;
+    const bool readOnly = cause == u"read-only"_s;
+    if (readOnly) {
+        QVERIFY(f.writeEarlier(f.exportPath()));
+        QVERIFY(QFile::setPermissions(f.exportPath(), QFile::ReadOwner | QFile::ReadGroup));
+    } else if (cause == u"missing"_s) {
+        f.folders.program = f.root.filePath(u"missing/program"_s);
+    } else {
+        // A folder path a little short of the system's limit, which the file name then passes.
+        QString folder = f.folders.program;
+        while (QFile::encodeName(folder).size() < 4075)
+            folder += u'/' + QString(qMin(200, 4074 - int(QFile::encodeName(folder).size())), u'd');
+        if (!QDir().mkpath(folder))
+            QSKIP("This file system does not take paths this long");
+        f.folders.program = folder;
+    }
+    f.list.items = {rosterEntry(5)};
+
+    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    QVERIFY(result.written);
+    QCOMPARE(result.path, f.documentsPath());
+    QCOMPARE(readFile(f.documentsPath()).size(), 8);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString text = f.messages.shown[0].text;
+    QVERIFY2(text.startsWith(u"导出完毕"_s) && text.contains(reason) &&
+                 text.contains(QDir::toNativeSeparators(f.documentsPath())),
+             qPrintable(text));
+    QVERIFY2(!text.contains(u"不可写入"_s), qPrintable(text));
+    QCOMPARE(text.contains(u"是较早的名单，没有更新"_s), readOnly);
+    if (readOnly)
+        QCOMPARE(readFile(f.exportPath()), f.earlier);
+}
+
+void TestExportWinners::noFallbackWithoutAHome_data() {
+    QTest::addColumn<QString>("documents");
+    QTest::newRow("no home at all") << QString();
+    QTest::newRow("a home that is not there") << u"no-home/Documents"_s;
+}
+
+// Without a documents folder of an existing home the export fails and makes no folder.
+void TestExportWinners::noFallbackWithoutAHome() {
+    QFETCH(QString, documents);
+    ExportFixture f;
+    f.folders.program = f.root.filePath(u"missing/program"_s);
+    f.folders.documents = documents.isEmpty() ? QString() : f.root.filePath(documents);
+    f.list.items = {rosterEntry(1)};
+    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    QVERIFY(!result.written);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString text = f.messages.shown[0].text;
+    QVERIFY2(text.startsWith(u"导出失败"_s) && text.contains(u"找不到用户的文档文件夹"_s),
+             qPrintable(text));
+    QCOMPARE(QDir(f.root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"program"_s});
+}
+
+void TestExportWinners::neverWritesThroughALink_data() {
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("a link to another file") << false;
+    QTest::newRow("a dangling link") << true;
+}
+
+// A link planted at the export path is refused: neither it nor what it points to changes,
+// and the list does not go elsewhere either.
+void TestExportWinners::neverWritesThroughALink() {
+#ifdef Q_OS_WIN
+    QSKIP("Making a symbolic link takes a right that a test on Windows may not have");
+#else
+    QFETCH(bool, dangling);
+    ExportFixture f;
+    const QString target = f.root.filePath(u"elsewhere.txt"_s);
+    if (!dangling)
+        QVERIFY(writeFile(target, "not to be touched\n"));
+    QVERIFY(QFile::link(target, f.exportPath()));
+    f.list.items = {rosterEntry(1)};
+
+    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    QVERIFY(!result.written);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString text = f.messages.shown[0].text;
+    QVERIFY2(text.startsWith(u"导出失败"_s) && text.contains(u"符号链接"_s), qPrintable(text));
+    QCOMPARE(QFileInfo(f.exportPath()).symLinkTarget(), target);
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(target));
+    else
+        QCOMPARE(readFile(target), QByteArray("not to be touched\n"));
+    QCOMPARE(QDir(f.folders.program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{exportFileName()});
+    QVERIFY(!QFileInfo::exists(f.documentsPath()));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestExportWinners)
