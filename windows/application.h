@@ -2,7 +2,8 @@
 
 namespace vornask {
 
-// The program's name, desktop entry and icon, set once the QApplication exists.
+// The program's name, desktop entry and icon and Qt's own texts in Chinese, set once the
+// QApplication exists.
 void setUpApplication();
 
 } // namespace vornask

@@ -3,7 +3,7 @@
 
 # The packages every build needs.
 VORNASK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools
-    fonts-noto-cjk fonts-wqy-zenhei)
+    qt6-translations-l10n fonts-noto-cjk fonts-wqy-zenhei)
 # What running the window on a headless machine needs.
 VORNASK_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 # What the tests need beyond that.
