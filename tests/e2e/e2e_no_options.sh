@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program takes no command line: Qt's own options for a caption, a size or a style sheet
+# leave the main window as it is designed.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+E2E_DIR="$(mktemp -d)"
+cp "$1" "$E2E_DIR/vornask-draw"
+echo '* { background: rgb(255, 0, 0); }' >"$E2E_DIR/red.qss"
+e2e_launch "$E2E_DIR/vornask-draw" -qwindowtitle XYZ -qwindowgeometry 300x200+0+0 \
+    -stylesheet "$E2E_DIR/red.qss" -title XYZ -geometry 300x200
+
+caption="$(xdotool getwindowname "$E2E_WINDOW")"
+[ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "caption is '$caption'"
+size="$(xdotool getwindowgeometry "$E2E_WINDOW" | awk '/Geometry:/ { print $2 }')"
+[ "$size" = "665x456" ] || e2e_fail "main window is $size"
+# 中奖名单 (Label1 at 6600, 120 twips; 1935 x 615) drawn, so the window is painted.
+screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/form1.png" 129x41+440+8
+ground="$(convert "$E2E_DIR/form1.png" -crop 1x1+4+440 +repage \
+    -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)"
+[ "$ground" = "255,255,255" ] || e2e_fail "the window's ground is rgb($ground), not white"
+echo "PASS: caption '$caption', $size, white ground, whatever the command line"
