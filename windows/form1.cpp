@@ -24,13 +24,14 @@ namespace {
 
 const QString Song = QStringLiteral("宋体");
 
-// White graphical-style buttons that still read as buttons: a thin frame, a shade when pressed.
+// White graphical-style buttons in every state; the frame alone shows hover, focus and a press.
+// No outline: the style would fill a focused button with its tinted focus rectangle.
 const QString ButtonStyle = QStringLiteral(
     "QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #a0a0a0;"
-    " border-radius: 2px; padding: 0px; }"
+    " border-radius: 2px; padding: 0px; outline: none; }"
     "QPushButton:hover { border-color: #3c8fdc; }"
     "QPushButton:focus { border-color: #0067c0; }"
-    "QPushButton:pressed { background-color: #e0e0e0; }");
+    "QPushButton:pressed { border-color: #00447f; }");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         qreal points) {

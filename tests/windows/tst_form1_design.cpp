@@ -25,6 +25,8 @@ private slots:
     void controlsAtStart();
     void focusStartsAtCommand1AndFollowsTabIndex();
     void backgroundsAreWhite();
+    void buttonsStayWhiteInEveryState_data();
+    void buttonsStayWhiteInEveryState();
     void everyRosterEntryFitsLabel2OnOneLine();
     void captionsFitTheirControls();
     void resizingMovesNothing();
@@ -163,6 +165,40 @@ void TestForm1Design::backgroundsAreWhite() {
                  qPrintable(button->objectName()));
         // A visible frame keeps it recognisable as a button.
         QVERIFY2(!isWhite(face, {0, face.height() / 2}), qPrintable(button->objectName()));
+    }
+}
+
+void TestForm1Design::buttonsStayWhiteInEveryState_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("reached with Tab") << u"focus"_s;
+    QTest::newRow("under the mouse") << u"hover"_s;
+    QTest::newRow("held down") << u"down"_s;
+}
+
+// Focus, hover and a press show in the frame; the face stays white.
+void TestForm1Design::buttonsStayWhiteInEveryState() {
+    QFETCH(QString, state);
+    for (QPushButton* button : h_->form->findChildren<QPushButton*>()) {
+        const QString name = button->objectName();
+        if (state == u"focus"_s) {
+            for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != button; ++tabs)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(button->hasFocus(), qPrintable(name));
+        } else if (state == u"hover"_s) {
+            QTest::mouseMove(button);
+            if (!button->underMouse())
+                QSKIP("This platform does not report the mouse entering a control");
+        } else {
+            button->setDown(true);
+        }
+        const QImage face = h_->form->grab().toImage().copy(button->geometry());
+        button->setDown(false);
+        for (const QPoint at : {QPoint(4, 4), QPoint(face.width() - 5, face.height() - 5),
+                                QPoint(face.width() / 2, 3)})
+            QVERIFY2(isWhite(face, at), qPrintable(u"%1 at %2,%3 is %4"_s.arg(name)
+                                                       .arg(at.x())
+                                                       .arg(at.y())
+                                                       .arg(QColor(face.pixel(at)).name())));
     }
 }
 
