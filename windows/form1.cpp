@@ -135,7 +135,7 @@ void Form1::createControls() {
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    currentResult_ = std::make_unique<LabelText>(*label2_);
+    currentResult_ = std::make_unique<LabelText>(*label2_, *timer1_);
     rollState_ = std::make_unique<ButtonText>(*command8_);
     speed_ = std::make_unique<LineEditText>(*text1_);
     winners_ = std::make_unique<ListWidgetControl>(*list1_);
@@ -154,8 +154,10 @@ void Form1::wireEvents() {
     connect(label2_, &ClickableLabel::clicked, this, add);
     connect(command6_, &QPushButton::clicked, this, [this] { currentResult_->setText(QString()); });
     connect(command7_, &QPushButton::clicked, this, &QWidget::close);
-    connect(command8_, &QPushButton::clicked, this,
-            [this] { RollingDraw(*rollState_, *speed_, *timer1_, services_.messages); });
+    connect(command8_, &QPushButton::clicked, this, [this] {
+        RollingDraw(*rollState_, *speed_, *timer1_, services_.messages);
+        currentResult_->settle();
+    });
     connect(command9_, &QPushButton::clicked, this,
             [this] { ExportWinners(*winners_, services_.folders, services_.messages); });
 }

@@ -1,10 +1,51 @@
 #include "name_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
 
 namespace vornask {
+
+namespace {
+
+class NameLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit NameLabelAccessible(NameLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const NameLabel*>(widget())->spokenName();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessibleNameLabel(const QString& /*className*/, QObject* object) {
+    auto* label = qobject_cast<NameLabel*>(object);
+    return label ? new NameLabelAccessible(label) : nullptr;
+}
+
+} // namespace
+
+NameLabel::NameLabel(const QString& text, QWidget* parent)
+    : ClickableLabel(text, parent), spokenName_(text) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleNameLabel);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // A label with an accessible name of its own does not report each new text; the name
+    // itself is never read, the interface above answers with the announced name.
+    setAccessibleName(QStringLiteral("Label2"));
+}
+
+void NameLabel::announce() {
+    spokenName_ = text();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
 void NameLabel::paintEvent(QPaintEvent* /*event*/) {
     if (text().isEmpty())

@@ -1,8 +1,9 @@
 #include "qt_controls.h"
 
+#include "name_label.h"
+#include "timer.h"
+
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -13,14 +14,25 @@ QString LabelText::text() const {
 }
 
 void LabelText::setText(const QString& text) {
-    const bool unchanged = label_.text() == text;
     label_.setText(text);
-    // The label reports a change of its name itself; a draw of the same entry again is news to
-    // a screen reader too, so that one is reported here.
-    if (unchanged && label_.accessibleName().isEmpty()) {
-        QAccessibleEvent event(&label_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+    if (!isRolling()) {
+        pace_.reset();
+        label_.announce();
+    } else if (pace_.tick(rolling_.interval())) {
+        label_.announce();
     }
+}
+
+void LabelText::settle() {
+    if (isRolling())
+        return;
+    pace_.reset();
+    if (label_.spokenName() != label_.text())
+        label_.announce();
+}
+
+bool LabelText::isRolling() const {
+    return rolling_.isEnabled() && rolling_.interval() > 0;
 }
 
 int ListWidgetControl::count() const {

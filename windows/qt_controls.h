@@ -1,27 +1,36 @@
 #pragma once
 
+#include "announce_pace.h"
 #include "controls.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 
-class QLabel;
 class QListWidget;
 
 namespace vornask {
 
+class NameLabel;
+class Timer;
+
 // The logic's view of the widgets that hold the program's state.
 
-// Every write is announced to assistive technology as a new name of the label, even when the
-// text stays the same.
+// The drawn name. Every write is announced to assistive technology, even of the same text,
+// except while the timer rolls names: then a few a second, and the one left when it stops.
 class LabelText final : public TextControl {
 public:
-    explicit LabelText(QLabel& label) : label_(label) {}
+    LabelText(NameLabel& label, const Timer& rolling) : label_(label), rolling_(rolling) {}
     QString text() const override;
     void setText(const QString& text) override;
+    // After the rolling may have stopped: the name left is announced if it has not been.
+    void settle();
 
 private:
-    QLabel& label_;
+    bool isRolling() const;
+
+    NameLabel& label_;
+    const Timer& rolling_;
+    AnnouncePace pace_;
 };
 
 // The caption of a button or the text of a text box, which need nothing beyond the widget's own.

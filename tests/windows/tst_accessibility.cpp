@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QHash>
+
+#include <algorithm>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -55,6 +57,8 @@ private slots:
     void everyControlIsNamedByItsText();
     void drawTickAndClearAnnounceLabel2();
     void theSameEntryDrawnAgainIsAnnouncedAgain();
+    void rollingIsAnnouncedAFewTimesASecond_data();
+    void rollingIsAnnouncedAFewTimesASecond();
 
 private:
     // The names announced for Label2 since the test began.
@@ -129,6 +133,45 @@ void TestAccessibility::theSameEntryDrawnAgainIsAnnouncedAgain() {
     h_->click("Command1");
     h_->click("Command1");
     QCOMPARE(label2Names(), QStringList(2, rosterEntry(1)));
+}
+
+void TestAccessibility::rollingIsAnnouncedAFewTimesASecond_data() {
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QList<int>>("announcedTicks");
+    QTest::newRow("10 ms: one name in 25, and the last")
+        << u"10"_s << 100 << QList<int>{0, 25, 50, 75, 99};
+    QTest::newRow("100 ms: one in 3, the last among them")
+        << u"100"_s << 10 << QList<int>{0, 3, 6, 9};
+    QTest::newRow("1 ms: one in 250") << u"1"_s << 600 << QList<int>{0, 250, 500, 599};
+    QTest::newRow("a second: each one") << u"1000"_s << 3 << QList<int>{0, 1, 2};
+}
+
+// At up to a thousand names a second a screen reader would read nothing through; it hears a
+// name every quarter of a second of rolling, reads the label by that name in between, and
+// always hears the name left at 停止.
+void TestAccessibility::rollingIsAnnouncedAFewTimesASecond() {
+    QFETCH(QString, speed);
+    QFETCH(int, ticks);
+    QFETCH(QList<int>, announcedTicks);
+    h_->typeSpeed(speed);
+    nameChanges.clear();
+    h_->click("Command8");
+    QCOMPARE(h_->timer->interval(), speed.toInt());
+    for (int tick = 0; tick < ticks; ++tick) {
+        QVERIFY(h_->timer->step());
+        const int heard = int(std::count_if(announcedTicks.begin(), announcedTicks.end(),
+                                            [tick](int t) { return t <= tick; }));
+        if (tick < ticks - 1 && !announcedTicks.contains(tick))
+            QCOMPARE(accessibleName(h_->label2()), label2Names().value(heard - 1));
+    }
+    h_->click("Command8");
+    QStringList expected;
+    for (int tick : announcedTicks)
+        expected.append(scriptedEntry(tick));
+    QCOMPARE(label2Names(), expected);
+    QCOMPARE(accessibleName(h_->label2()), h_->label2()->text());
+    QCOMPARE(h_->label2()->text(), scriptedEntry(ticks - 1));
 }
 
 QTEST_MAIN(TestAccessibility)
