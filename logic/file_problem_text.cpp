@@ -11,6 +11,8 @@ QString fileProblemText(FileProblem problem, const QString& systemReason) {
                               "（链接及其指向的文件都没有改动）");
     case FileProblem::Folder:
         return QStringLiteral("该名称已被一个文件夹占用");
+    case FileProblem::SpecialFile:
+        return QStringLiteral("该名称已被一个设备、管道等特殊文件占用");
     case FileProblem::ReadOnlyFile:
         return QStringLiteral("原有的导出文件是只读的");
     case FileProblem::FolderRefused:

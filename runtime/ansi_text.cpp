@@ -80,6 +80,8 @@ bool AnsiTextWriter::refuseWhatMustNotBeReplaced() {
         problem = FileProblem::Link;
     else if (info.isDir())
         problem = FileProblem::Folder;
+    else if (info.exists() && !info.isFile())
+        problem = FileProblem::SpecialFile;
     else if (info.exists() && isReadOnly(info))
         problem = FileProblem::ReadOnlyFile;
     if (problem == FileProblem::None)

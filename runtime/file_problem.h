@@ -7,6 +7,7 @@ enum class FileProblem {
     None,
     Link,          // the name is a symbolic link, which is never written through
     Folder,        // a folder has the file's name
+    SpecialFile,   // a device, a pipe or a socket has the file's name
     ReadOnlyFile,  // an earlier file of that name is read-only
     FolderRefused, // the folder takes no new file (no write access, read-only disk, missing)
     PathTooLong,

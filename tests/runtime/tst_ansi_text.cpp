@@ -2,14 +2,16 @@
 #include "files.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -18,7 +20,6 @@ using vornask::FileProblem;
 using vornask::toAnsi;
 using vornask::test::readFile;
 using vornask::test::writeFile;
-
 
 class TestAnsiText : public QObject {
     Q_OBJECT
@@ -32,6 +33,7 @@ private slots:
     void replacesEarlierFileOnlyOnCommit();
     void failedWriterLeavesEarlierFile();
     void openFailsWhereAFolderHasTheName();
+    void leavesAPipeAlone();
     void neverWritesThroughALink_data();
     void neverWritesThroughALink();
     void keepsAReadOnlyFile();
@@ -123,6 +125,21 @@ void TestAnsiText::openFailsWhereAFolderHasTheName() {
     QVERIFY(!writer.open());
     QCOMPARE(writer.problem(), FileProblem::Folder);
     QVERIFY(QFileInfo(path).isDir());
+}
+
+// A pipe of that name would take the list, or hold the program until someone read it.
+void TestAnsiText::leavesAPipeAlone() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes among files");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"pipe"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    AnsiTextWriter writer(path);
+    QVERIFY(!writer.open());
+    QCOMPARE(writer.problem(), FileProblem::SpecialFile);
+    QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
+#endif
 }
 
 void TestAnsiText::neverWritesThroughALink_data() {
