@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace vornask {
 
 namespace {
@@ -43,8 +47,13 @@ bool isReadOnly(const QFileInfo& info) {
 } // namespace
 
 QString ansiCodePageName() {
-    const QStringEncoder encoder = makeEncoder();
-    return QString::fromLatin1(encoder.name());
+#ifdef Q_OS_WIN
+    // The converter's own name there is only "Locale".
+    const UINT page = GetACP();
+    if (page != 936)
+        return QStringLiteral("代码页 %1").arg(page);
+#endif
+    return QStringLiteral("GBK");
 }
 
 std::optional<QByteArray> toAnsi(QStringView text) {

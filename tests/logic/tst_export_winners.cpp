@@ -153,7 +153,8 @@ void TestExportWinners::failureKeepsEarlierExport_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("reason");
     QTest::newRow("unencodable item")
-        << false << QStringList{rosterEntry(1), u"😀"_s, rosterEntry(2)} << u"第 2 项"_s;
+        << false << QStringList{rosterEntry(1), u"😀"_s, rosterEntry(2)}
+        << u"第 2 项含有无法用 GBK 编码保存的字符"_s;
     QTest::newRow("a folder has the file's name")
         << true << QStringList{rosterEntry(1)} << u"无法"_s;
 }
@@ -193,7 +194,8 @@ void TestExportWinners::failureKeepsEarlierExport() {
 void TestExportWinners::fallbackSaysTheTrueReason_data() {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("the earlier export is read-only") << u"read-only"_s << u"原有的导出文件是只读的"_s;
+    QTest::newRow("the earlier export is read-only")
+        << u"read-only"_s << u"原有的导出文件是只读的"_s;
     QTest::newRow("the folder takes no new file") << u"missing"_s << u"该文件夹不允许新建文件"_s;
     QTest::newRow("the path is too long") << u"too long"_s << u"文件路径过长"_s;
 }
@@ -289,7 +291,8 @@ void TestExportWinners::neverWritesThroughALink() {
         QVERIFY(!QFileInfo::exists(target));
     else
         QCOMPARE(readFile(target), QByteArray("not to be touched\n"));
-    QCOMPARE(QDir(f.folders.program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+    QCOMPARE(QDir(f.folders.program)
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
              QStringList{exportFileName()});
     QVERIFY(!QFileInfo::exists(f.documentsPath()));
 #endif
