@@ -1,0 +1,51 @@
+// Each cause of a failed export has a reason of its own in Chinese; only a cause without a
+// name of its own falls back on the system's words.
+
+#include "file_problem_text.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using vornask::FileProblem;
+
+class TestFileProblemText : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCommonCauseIsChinese_data();
+    void everyCommonCauseIsChinese();
+    void unknownCauseKeepsTheSystemsWords();
+};
+
+void TestFileProblemText::everyCommonCauseIsChinese_data() {
+    QTest::addColumn<FileProblem>("problem");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("no permission") << FileProblem::NoPermission << u"没有写入权限"_s;
+    QTest::newRow("disk full") << FileProblem::DiskFull << u"磁盘空间不足"_s;
+    QTest::newRow("a folder has the name") << FileProblem::Folder << u"文件夹占用"_s;
+    QTest::newRow("a device has the name") << FileProblem::SpecialFile << u"特殊文件"_s;
+    QTest::newRow("a link") << FileProblem::Link << u"符号链接"_s;
+    QTest::newRow("read-only file") << FileProblem::ReadOnlyFile << u"只读"_s;
+    QTest::newRow("the folder takes no file") << FileProblem::FolderRefused << u"不允许新建文件"_s;
+    QTest::newRow("path too long") << FileProblem::PathTooLong << u"路径过长"_s;
+    QTest::newRow("file too large") << FileProblem::TooLarge << u"允许的大小"_s;
+    QTest::newRow("disk error") << FileProblem::DeviceError << u"磁盘读写出错"_s;
+    QTest::newRow("unencodable") << FileProblem::Encoding << u"无法保存的字符"_s;
+}
+
+void TestFileProblemText::everyCommonCauseIsChinese() {
+    QFETCH(FileProblem, problem);
+    QFETCH(QString, words);
+    // Whatever the system said is not shown for a cause with a reason of its own.
+    const QString text = vornask::fileProblemText(problem, u"Permission denied"_s);
+    QVERIFY2(text.contains(words), qPrintable(text));
+    QVERIFY2(!text.contains(QRegularExpression(u"[A-Za-z]"_s)), qPrintable(text));
+}
+
+void TestFileProblemText::unknownCauseKeepsTheSystemsWords() {
+    const QString text = vornask::fileProblemText(FileProblem::Other, u"Stale file handle"_s);
+    QCOMPARE(text, u"未知错误（Stale file handle）"_s);
+}
+
+QTEST_GUILESS_MAIN(TestFileProblemText)
+#include "tst_file_problem_text.moc"
