@@ -1,7 +1,8 @@
 #include "app_icon.h"
 
 #include <QDir>
-#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace vornask {
@@ -16,14 +17,20 @@ constexpr int LargestWindowIcon = 64;
 
 QIcon appIcon() {
     // Walk the embedded hicolor folders ("32x32", ...) rather than repeat the list of sizes here.
-    // Given its size, each picture is only decoded when a window asks for it.
     const QDir root(QStringLiteral(":/icons/hicolor"));
     QIcon icon;
     for (const QString& sizeDir : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const int side = sizeDir.section(u'x', 0, 0).toInt();
-        const QString file = root.filePath(sizeDir + QStringLiteral("/apps/vornask-draw.png"));
-        if (side > 0 && side <= LargestWindowIcon && QFile::exists(file))
-            icon.addFile(file, QSize(side, side));
+        if (side <= 0 || side > LargestWindowIcon)
+            continue;
+        // Read as PNG by Qt's own reader: left to guess, Qt would first load every image format
+        // plugin installed to ask it about the file, which costs the start a few milliseconds.
+        QImageReader reader(root.filePath(sizeDir + QStringLiteral("/apps/vornask-draw.png")),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }
