@@ -5,8 +5,7 @@
 #   -P run_case.cmake
 cmake_minimum_required(VERSION 3.21)
 
-function(fail)
-    string(JOIN "" why ${ARGN})
+function(fail why)
     message(FATAL_ERROR "roster case ${CASE}: ${why}")
 endfunction()
 
@@ -98,10 +97,14 @@ function(apply_edits edits_var)
     endforeach()
     file(WRITE ${roster} "${content}")
     set(expected "")
+    set(names "")
     foreach(entry IN LISTS entries)
         string(APPEND expected "[${entry}]\n")
+        string(APPEND names "${entry}\n")
     endforeach()
     set(expected "${expected}" PARENT_SCOPE)
+    # The entries alone, one a line, for the end-to-end test of the program.
+    file(WRITE ${WORK}/entries.txt "${names}")
 endfunction()
 
 function(configure source build)
@@ -126,7 +129,10 @@ endfunction()
 
 # Whether one line of the messages names the file at <line> and holds <text>.
 function(check_line line text)
-    string(REPLACE "\n" ";" message_lines "${messages}")
+    # Semicolons, which the messages hold, would split the list of lines.
+    string(REPLACE ";" "<semicolon>" message_lines "${messages}")
+    string(REPLACE ";" "<semicolon>" text "${text}")
+    string(REPLACE "\n" ";" message_lines "${message_lines}")
     foreach(message_line IN LISTS message_lines)
         string(FIND "${message_line}" "${roster}:${line}: " at_file)
         string(FIND "${message_line}" "${text}" at_text)
@@ -188,11 +194,12 @@ function(vornask_roster_case name)
     endif()
 
     if(ROW_PROGRAM)
-        # The real program, built with the file: its draw, added and exported, is a name of it.
+        # The real program, built with the file: its draw, added and exported, is one of the
+        # entries the edits made.
         build(${WORK}/build --target vornask-draw)
         execute_process(
             COMMAND bash ${SOURCE_DIR}/tests/e2e/e2e_export.sh ${WORK}/build/app/vornask-draw
-                    ${WORK}/build/logic/generated/roster.txt
+                    ${WORK}/entries.txt
             RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
         if(NOT status EQUAL 0)
             fail("the program's export:\n${out}")
