@@ -5,8 +5,9 @@
 #
 #   vornask_roster_table(<roster file> <table .inc> <names .txt>)
 #
-# An empty <roster file> is the built-in class, examples/roster.txt. The function writes the C++ initialiser of the 43 entries and the entries as stored, one a line (UTF-8),
-# or fails the configuration with a message in Chinese and English naming each line to fix.
+# An empty <roster file> is the built-in class, examples/roster.txt. The function writes the
+# C++ initialiser of the 43 entries and the entries as stored, one a line (UTF-8), or fails the
+# configuration with a message in Chinese and English naming each line to fix.
 
 include_guard(GLOBAL)
 

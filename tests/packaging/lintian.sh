@@ -20,7 +20,8 @@ cmake --build "$work/build" --parallel 4 >"$work/build.log" || { cat "$work/buil
     { cat "$work/cpack.log"; exit 1; }
 deb="$(ls "$work"/package/*.deb)"
 status=0
-lintian --fail-on error,warning --display-level ">=info" "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --fail-on error,warning --display-level ">=info" "$deb" >"$work/lintian.log" 2>&1 ||
+    status=$?
 # Besides its findings, lintian only notes that it should not run as root.
 grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || { echo "FAIL: lintian found errors or warnings in $deb"; exit 1; }
