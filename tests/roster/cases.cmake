@@ -7,7 +7,8 @@
 #   REFUSE <line> <Chinese> <English>
 #                      the configuration fails with both texts on lines naming the file and
 #                      <line>
-# WARNS <text> asks the configuration to say <text>; without it, it may warn of nothing.
+# SAYS <text> asks the configuration to say <text> as well; without it, an accepted file may
+# warn of nothing.
 #
 # Edits, on the lines as the edits before have left them:
 #   BOM                 a UTF-8 byte-order mark first       CRLF   every line ends in CR LF
@@ -26,7 +27,7 @@ vornask_roster_case(cr_lf ACCEPT EDIT CRLF)
 vornask_roster_case(blanks_and_empty_lines ACCEPT EDIT BOM PAD CRLF)
 vornask_roster_case(two_characters_unspaced ACCEPT
     EDIT SPELL 10 "吴迪" SPELL 20 "罗 鑫" SPELL 32 "曹\t阳")
-vornask_roster_case(namesakes ACCEPT WARNS "repeats line 1" EDIT NAME 2 "王晓晨")
+vornask_roster_case(namesakes ACCEPT SAYS "repeats line 1" EDIT NAME 2 "王晓晨")
 # The first and last unified ideographs code page 936 has, and rare ones between.
 vornask_roster_case(rare_characters_in_code_page_936 ACCEPT EDIT NAME 1 "一  龥" NAME 2 "丂龘丅")
 
@@ -55,7 +56,10 @@ vornask_roster_case(beyond_the_basic_plane REFUSE 17 "“𠮷”不在代码页 
 vornask_roster_case(saved_as_gbk REFUSE 16 "不是 UTF-8 编码的文本；请在编辑器中把文件另存为 UTF-8"
     "is not UTF-8 text; save the file as UTF-8" EDIT BYTES 16 "c1d6d4f3d3ee")
 vornask_roster_case(cut_off_in_a_character REFUSE 43 "不是 UTF-8" "is not UTF-8" EDIT TRUNCATE "e8")
+# A file of faults lists the first twenty and counts the rest.
+vornask_roster_case(many_faults REFUSE 20 "“Tom”中的“T”是字母" "\"T\" in \"Tom\" is a letter"
+    SAYS "and 23 more names with faults" EDIT EVERY "Tom")
 vornask_roster_case(several_faults REFUSE 30 "“Lily”中的“L”是字母" "\"L\" in \"Lily\" is a letter"
     EDIT SPELL 3 "张" SPELL 30 "Lily")
 
-vornask_roster_case(whole_program PROGRAM WARNS "repeats line 1" EDIT EVERY "测  试")
+vornask_roster_case(whole_program PROGRAM SAYS "repeats line 1" EDIT EVERY "测  试")
