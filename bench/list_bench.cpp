@@ -72,13 +72,15 @@ public:
 
     double timeOneExport() {
         QPushButton& exportButton = harness_.control<QPushButton>("Command9");
-        const int shown = harness_.messages().shown;
+        const auto& shown = harness_.messages().shown;
+        const qsizetype before = shown.size();
         const Clock::time_point start = Clock::now();
         exportButton.click();
         const double elapsed = microsecondsSince(start);
-        if (harness_.messages().shown != shown + 1 ||
-            harness_.messages().last != QStringLiteral("导出完毕"))
-            fail(QStringLiteral("the export said: %1").arg(harness_.messages().last));
+        if (shown.size() != before + 1)
+            fail(QStringLiteral("the export showed no message"));
+        if (shown.last().text != QStringLiteral("导出完毕"))
+            fail(QStringLiteral("the export said: %1").arg(shown.last().text));
         return elapsed;
     }
 

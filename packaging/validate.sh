@@ -21,6 +21,13 @@ for tool in desktop-file-validate appstreamcli; do
     fi
 done
 
+# The raster icon sizes, as the build lists them.
+sizes=$(sed -n 's/^set(VORNASK_ICON_SIZES \(.*\))$/\1/p' "$(dirname "$0")/../resources/icons.cmake")
+if [ -z "$sizes" ]; then
+    echo "FAIL: no icon sizes in resources/icons.cmake" >&2
+    exit 1
+fi
+
 status=0
 fail() {
     echo "FAIL: $*" >&2
@@ -41,7 +48,7 @@ else
     [ -x "$bindir/$exec_name" ] || fail "Exec=$exec_name but no $bindir/$exec_name"
     [ -f "$datadir/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
         fail "Icon=$icon_name but no scalable icon"
-    for n in 16 24 32 48 64 128 256; do
+    for n in $sizes; do
         [ -f "$datadir/icons/hicolor/${n}x${n}/apps/$icon_name.png" ] ||
             fail "Icon=$icon_name but no ${n}x${n} icon"
     done

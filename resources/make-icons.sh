@@ -4,7 +4,8 @@
 set -eu
 cd "$(dirname "$0")"
 
-sizes="16 24 32 48 64 128 256"
+sizes=$(sed -n 's/^set(VORNASK_ICON_SIZES \(.*\))$/\1/p' icons.cmake)
+[ -n "$sizes" ] || { echo "no icon sizes in icons.cmake" >&2; exit 1; }
 small=$(mktemp --suffix=.svg)
 trap 'rm -f "$small"' EXIT
 # The decorative frame line only smears at the smallest sizes.

@@ -31,15 +31,15 @@ private:
     void showForm2();
 
     Services services_;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QPushButton* command5_ = nullptr;
-    QPushButton* command6_ = nullptr;
-    QPushButton* command7_ = nullptr;
-    QPushButton* command8_ = nullptr;
-    QPushButton* command9_ = nullptr;
+    QPushButton* command1_ = nullptr; // "抽签": draws once
+    QPushButton* command2_ = nullptr; // "清除列表": empties the winners list
+    QPushButton* command3_ = nullptr; // "删除选中": removes the selected winner
+    QPushButton* command4_ = nullptr; // "设置": opens the settings window
+    QPushButton* command5_ = nullptr; // "添加标签": adds the drawn name to the winners list
+    QPushButton* command6_ = nullptr; // "清除标签": empties the big name
+    QPushButton* command7_ = nullptr; // "退出": closes the window
+    QPushButton* command8_ = nullptr; // "开始" while stopped, "停止" while rolling
+    QPushButton* command9_ = nullptr; // "导出到txt": exports the winners list
     NameLabel* label2_ = nullptr;
     QListWidget* list1_ = nullptr;
     QLineEdit* text1_ = nullptr;

@@ -40,12 +40,11 @@ void CountingTimer::setEnabled(bool enabled) {
         onDisabled();
 }
 
-TemporaryFolders::TemporaryFolders() {
+Form1Harness::Form1Harness() {
     if (!folder_.isValid())
         fail(QStringLiteral("cannot make a temporary folder"));
-}
-
-Form1Harness::Form1Harness() {
+    folders_.program = folder_.path();
+    folders_.documents = folder_.path();
     const Services services{random_, messages_, urls_, folders_, [this] {
                                 auto timer = std::make_unique<CountingTimer>();
                                 timer_ = timer.get();

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "clock.h"
-#include "folders.h"
+#include "fakes.h"
 #include "form1.h"
-#include "message_box.h"
 #include "random_source.h"
 #include "timer.h"
-#include "url_opener.h"
 
 #include <QObject>
 #include <QPointer>
@@ -48,33 +46,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Returns at once instead of waiting for the user; keeps what it would have shown.
-class SilentMessageBox final : public MessageBox {
-public:
-    void show(const QString& text, const QString&) override {
-        ++shown;
-        last = text;
-    }
-    int shown = 0;
-    QString last;
-};
-
-class NoBrowser final : public UrlOpener {
-public:
-    void open(const QUrl&) override {}
-};
-
-// A fresh program folder, removed at the end.
-class TemporaryFolders final : public Folders {
-public:
-    TemporaryFolders();
-    QString programFolder() const override { return folder_.path(); }
-    QString documentsFolder() const override { return folder_.path(); }
-
-private:
-    QTemporaryDir folder_;
-};
-
 // The main window built as the program's start builds it, on services the measurements can
 // read, shown and painted once.
 class Form1Harness {
@@ -84,8 +55,10 @@ public:
 
     Form1& form() { return *form_; }
     CountingTimer& timer() { return *timer_; }
-    SilentMessageBox& messages() { return messages_; }
-    const TemporaryFolders& folders() const { return folders_; }
+    // What the message boxes would have shown: they return at once instead of waiting.
+    const test::FakeMessageBox& messages() const { return messages_; }
+    // A fresh program folder, removed at the end; the documents folder is the same.
+    const test::FakeFolders& folders() const { return folders_; }
 
     template <typename Widget> Widget& control(const char* name) {
         auto* widget = form_->findChild<Widget*>(QLatin1String(name));
@@ -103,9 +76,10 @@ public:
 private:
     SystemClock clock_;
     EntropyRandomSource random_{clock_};
-    SilentMessageBox messages_;
-    NoBrowser urls_;
-    TemporaryFolders folders_;
+    test::FakeMessageBox messages_;
+    test::FakeUrlOpener urls_;
+    QTemporaryDir folder_;
+    test::FakeFolders folders_;
     CountingTimer* timer_ = nullptr;
     QPointer<Form1> form_;
 };

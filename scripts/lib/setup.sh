@@ -7,7 +7,8 @@ VORNASK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools
 # What running the window on a headless machine needs.
 VORNASK_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 # What the tests need beyond that.
-VORNASK_TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev file xxd qt6-base-private-dev strace)
+VORNASK_TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev file xxd qt6-base-private-dev strace
+    lintian)
 
 vornask_missing_packages() {
     local pkg

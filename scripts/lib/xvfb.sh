@@ -1,15 +1,22 @@
 # A virtual X display for machines without a screen.
 
-# Starts one on a free display number, with a screen of $1 (default 1280x800) pixels.
+# Starts one on a free display number, with a screen of $1 (default 1280x800) pixels. Fails
+# when Xvfb has not told its display number within VORNASK_XVFB_TIMEOUT seconds (default 30),
+# so that an Xvfb that hangs or dies cannot hang the script.
 vornask_start_xvfb() {
-    local size="${1:-1280x800}" fifo
+    local size="${1:-1280x800}" seconds="${VORNASK_XVFB_TIMEOUT:-30}" fifo
     fifo="$(mktemp -u)"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     VORNASK_XVFB_PID=$!
-    local number
-    read -r number <"$fifo"
+    local number=""
+    read -r -t "$seconds" number <"$fifo" || true
     rm -f "$fifo"
+    if ! [[ $number =~ ^[0-9]+$ ]]; then
+        echo "Xvfb gave no display number (it ended, or $seconds s went by)" >&2
+        vornask_stop_xvfb
+        return 1
+    fi
     export DISPLAY=":$number"
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Draw, add the name twice, export: the file beside the program holds that name twice, in GBK
-# with CR LF, and the roster has it.
+# with CR LF, and the roster has it. $1 is the program, $2 its roster's entries, one a line.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-roster_source="$2"
+roster_names="$2"
 e2e_start "$1"
 
 e2e_click_twips 3720 5280 2295 855 # 抽签
@@ -22,5 +22,5 @@ second="$(tail -c 8 "$file" | xxd -p)"
 [ "$first" = "$second" ] || e2e_fail "the two lines differ: $first / $second"
 [ "${first: -4}" = "0d0a" ] || e2e_fail "line does not end in CR LF: $first"
 name="$(head -c 6 "$file" | iconv -f GBK -t UTF-8)" || e2e_fail "not GBK: $first"
-grep -qF "u\"$name\"" "$roster_source" || e2e_fail "'$name' is not a roster entry"
+grep -qxF "$name" "$roster_names" || e2e_fail "'$name' is not a roster entry"
 echo "PASS: exported '$name' twice ($first)"
