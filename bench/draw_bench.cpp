@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One draw as the draw button and every tick of the rolling draw make it: the clock stirred
 // into the random source, a position picked, the roster entry made into the label's text.
 

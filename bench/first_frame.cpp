@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program on the current X display and reports how long it took from the start of
 // the process to its first painted frame, and its peak resident memory once it has gone idle
 // after that frame (300 ms later).

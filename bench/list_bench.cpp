@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The winners list in the real main window, filled through its own "添加标签" button.
 //
 //   list_bench memory   resident memory grown by a full list of 32,767 items

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the main window's start-up: the least a Qt program showing what the main
 // window is for can do. One bare window of the main window's size with one label, a roster
 // entry at 72 points in the main window's font for the drawn entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rolling draw in the real main window, started and stopped with its "开始" button.
 //
 //   rolling_bench rate SPEED SECONDS   ticks, repaints and processor time while rolling

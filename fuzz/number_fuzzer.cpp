@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the leading-number reader and the rounding conversions.
 //
 // Input: when the first byte is 0xFF, the remaining bytes are UTF-16LE code units (lone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "announce_pace.h"
 
 namespace vornask {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export_winners.h"
 
 #include "ansi_text.h"

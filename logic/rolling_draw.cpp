@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rolling_draw.h"
 
 #include "leading_number.h"

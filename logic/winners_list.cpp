@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "winners_list.h"
 
 #include "texts.h"

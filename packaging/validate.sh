@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Checks the desktop integration files of a staged install:
 #   validate.sh PREFIX [DATADIR [BINDIR]]
 # PREFIX is the staged prefix folder (the one holding share/ and bin/); DATADIR and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Raster sizes of the application icon committed under icons/hicolor/NxN/apps/.
 # The one list of them: the embedded Qt resource and the install rules use it, and
 # make-icons.sh and packaging/validate.sh read this line, so keep it on one line.

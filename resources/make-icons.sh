@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Regenerates the committed raster icons and the Windows .ico from vornask-draw.svg.
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick; the build itself never runs this.
 set -eu

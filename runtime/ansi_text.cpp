@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ansi_text.h"
 
 #include "disk_sync.h"

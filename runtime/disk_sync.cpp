@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "disk_sync.h"
 
 #include <QFileDevice>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form1_harness.h"
 
 #include "services.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the project's scripts: installs the Debian packages a step needs, skipping those
 # already there, and finds a build tool.
 

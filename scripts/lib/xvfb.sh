@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A virtual X display for machines without a screen.
 
 # Starts one on a free display number, with a screen of $1 (default 1280x800) pixels. Fails

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program opens its main window with the exact caption, and closes on 退出.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_start "$1"

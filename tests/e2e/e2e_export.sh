@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draw, add the name twice, export: the file beside the program holds that name twice, in GBK
 # with CR LF, and the roster has it. $1 is the program, $2 its roster's entries, one a line.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # At a scale factor of 2 the real program's windows are twice their design size in screen
 # pixels, with their captions drawn where the design puts them.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package unpacks to a program that a normal user can start; its folder is not
 # writable for that user, so the export goes to the user's documents folder.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"

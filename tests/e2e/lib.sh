@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers for driving the real program on a virtual X display.
 set -euo pipefail
 

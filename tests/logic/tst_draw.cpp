@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "draw.h"
 #include "fakes.h"
 #include "roster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The export when the disk fails under it: a full file system, a file size limit reached at a
 // chosen byte, a sync the disk refuses. Each time the earlier export must stay as it was and
 // the box must say the export failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each cause of a failed export has a reason of its own in Chinese; only a cause without a
 // name of its own falls back on the system's words.
 

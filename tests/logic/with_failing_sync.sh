@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a test with every fdatasync and fsync of it failing with EIO, as a failing disk would.
 set -euo pipefail
 if ! strace -qq -o /dev/null true 2>/dev/null; then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The documents folder the export falls back to exists only for a user with a home.
 
 #include "folders.h"

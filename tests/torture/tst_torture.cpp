@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long, seeded, reproducible random sequence of the events the main window handles, with the
 // program's state checked against a model after every single event.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A main window built on fakes, shown on the offscreen screen, with its controls by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form1_test_case.h"
 
 #include <QFontInfo>

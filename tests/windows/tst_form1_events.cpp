@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ansi_text.h"
 #include "form1_test_case.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "download_url.h"
 #include "form1_test_case.h"
 #include "version.h"

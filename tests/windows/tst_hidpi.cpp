@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both windows on a screen of twice the usual pixel density (run with QT_SCALE_FACTOR=2).
 
 #include "form1_test_case.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts, the buttons of a message box and the context menu of the speed box, read in
 // Chinese like the rest of the program, whatever translations the machine has installed.
 
