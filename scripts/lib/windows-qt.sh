@@ -38,37 +38,26 @@ vornask_qt_jobs() {
     echo "$n"
 }
 
-# In a subshell of its own, so that its clean-up does not outlive it.
+# In a subshell of its own. The work folder beside the cache folder stays when the build fails
+# or the machine stops, so the next run carries on where this one ended; it goes on success.
 vornask_build_windows_qt() (
     prefix="$1"
-    work="$(mktemp -d "${prefix}.build.XXXXXX")"
-    # shellcheck disable=SC2064 # the folder is known now
-    trap "rm -rf '$work'" EXIT
+    work="$prefix.build"
     version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
     echo "Building Qt $version for Windows into $prefix (once; about 20 CPU-minutes per core)"
     started=$SECONDS
-
-    # The source package, through a source list of its own beside the build: the Debian
-    # entries of this machine with Types: deb-src, so /etc/apt stays as it is.
-    mkdir -p "$work/apt/lists/partial" "$work/apt/parts"
-    for entry in /etc/apt/sources.list.d/*.sources; do
-        if [ -f "$entry" ]; then
-            sed 's/^Types:.*/Types: deb-src/' "$entry"
-            echo
-        fi
-    done >"$work/apt/parts/deb-src.sources"
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-        2>/dev/null >"$work/apt/deb-src.list" || true
-    apt=(-o APT::Sandbox::User=root -o "Dir::Etc::SourceList=$work/apt/deb-src.list"
-        -o "Dir::Etc::SourceParts=$work/apt/parts" -o "Dir::State::Lists=$work/apt/lists"
-        -o "Dir::Cache=$work/apt/cache")
-    apt-get "${apt[@]}" update -qq
-    (cd "$work" && apt-get "${apt[@]}" source -qq --download-only "qt6-base=$version")
-    dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
+    mkdir -p "$work"
+    if [ ! -f "$work/src/.unpacked" ]; then
+        vornask_qt_source "$version" "$work" >"$work/source.log" 2>&1 || {
+            cat "$work/source.log"
+            return 1
+        }
+    fi
 
     # Only what the program and its tests need: Core, Gui, Widgets, Test and the windows
     # platform and style plugins. direct2d stays on (the windows plugin's font database
-    # needs it); the source package has no wintab headers, so no tablet events.
+    # needs it); without OpenGL, dynamicgl must go too (the plugin would still reach for it);
+    # the source package has no wintab headers, so no tablet events.
     cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$VORNASK_QT_TOOLCHAIN" \
         -DCMAKE_BUILD_TYPE=Release \
@@ -80,7 +69,7 @@ vornask_build_windows_qt() (
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF \
-        -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF \
+        -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF \
         -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF \
         -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
@@ -97,5 +86,31 @@ vornask_build_windows_qt() (
     rm -rf "$prefix"
     cmake --install "$work/build" >/dev/null
     touch "$prefix/.complete"
+    rm -rf "$work"
     echo "Qt for Windows built in $((SECONDS - started)) s"
 )
+
+# Fetches Debian's qt6-base source package of version $1 and unpacks it into $2/src, through a
+# source list of its own: the Debian entries of this machine with Types: deb-src, so /etc/apt
+# stays as it is.
+vornask_qt_source() {
+    local version="$1" work="$2" entry
+    rm -rf "$work/apt" "$work/src" "$work"/qt6-base_*
+    mkdir -p "$work/apt/lists/partial" "$work/apt/parts"
+    for entry in /etc/apt/sources.list.d/*.sources; do
+        if [ -f "$entry" ]; then
+            sed 's/^Types:.*/Types: deb-src/' "$entry"
+            echo
+        fi
+    done >"$work/apt/parts/deb-src.sources"
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+        2>/dev/null >"$work/apt/deb-src.list" || true
+    local apt=(-o APT::Sandbox::User=root -o "Dir::Etc::SourceList=$work/apt/deb-src.list"
+        -o "Dir::Etc::SourceParts=$work/apt/parts" -o "Dir::State::Lists=$work/apt/lists"
+        -o "Dir::Cache=$work/apt/cache")
+    apt-get "${apt[@]}" update -qq
+    (cd "$work" && apt-get "${apt[@]}" source -qq --download-only "qt6-base=$version")
+    # Debian's patches are applied; the signature cannot be checked without its keyring.
+    dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src"
+    touch "$work/src/.unpacked"
+}

@@ -64,13 +64,24 @@ vornask_wine_template() {
     exec {lock}>&-
 }
 
+# Copies the prefix $1 to $2. Its programs, libraries and tables (700 MB, which nothing
+# writes) are shared through hard links; every other file, the registry and the .ini files
+# among them, is a copy of its own, so nothing a run writes reaches the template.
+vornask_wine_copy() {
+    cp -al "$1" "$2"
+    find "$2" -type f ! \( -iname '*.dll' -o -iname '*.exe' -o -iname '*.nls' -o -iname '*.sys' \
+        -o -iname '*.drv' -o -iname '*.ocx' -o -iname '*.cpl' -o -iname '*.acm' -o -iname '*.tlb' \
+        -o -iname '*.ax' -o -iname '*.com' \) -exec sh -c \
+        'for f; do cp -p "$f" "$f.copy" && mv -f "$f.copy" "$f"; done' sh {} +
+}
+
 # Sets up a prefix of its own in a new temporary folder (VORNASK_WINE_DIR) and the environment
 # to use it; $1 is the folder of the template. vornask_wine_end ends its server and removes it.
 vornask_wine_begin() {
     local base="$1"
     vornask_wine_template "$base"
     VORNASK_WINE_DIR="$(mktemp -d)"
-    cp -a "$base/template" "$VORNASK_WINE_DIR/prefix"
+    vornask_wine_copy "$base/template" "$VORNASK_WINE_DIR/prefix"
     mkdir -p "$VORNASK_WINE_DIR/home"
     vornask_wine_env "$base"
     export WINEPREFIX="$VORNASK_WINE_DIR/prefix" HOME="$VORNASK_WINE_DIR/home"
