@@ -2,6 +2,10 @@
 
 #include <QStringEncoder>
 
+#ifdef Q_OS_WIN
+#include "windows_code_page.h"
+#endif
+
 namespace vornask {
 
 namespace {
@@ -19,18 +23,26 @@ std::optional<QByteArray> encode(QStringEncoder& encoder, QStringView text) {
     // The encoder drops a lone surrogate without flagging it, so check the UTF-16 first.
     if (!text.isValidUtf16() || !encoder.isValid())
         return std::nullopt;
+#ifdef Q_OS_WIN
+    return toWindowsAnsiCodePage(text);
+#else
     encoder.resetState();
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return std::nullopt;
     return bytes;
+#endif
 }
 
 } // namespace
 
 QString ansiCodePageName() {
+#ifdef Q_OS_WIN
+    return windowsAnsiCodePageName();
+#else
     const QStringEncoder encoder = makeEncoder();
     return QString::fromLatin1(encoder.name());
+#endif
 }
 
 std::optional<QByteArray> toAnsi(QStringView text) {
@@ -51,7 +63,7 @@ bool AnsiTextWriter::writeLine(QStringView text) {
         return false;
     const std::optional<QByteArray> bytes = encode(encoder_, text);
     if (!bytes) {
-        file_.cancelWriting();
+        discard();
         reason_.clear();
         error_ = Error::Encoding;
         return false;
@@ -72,8 +84,16 @@ bool AnsiTextWriter::commit() {
 bool AnsiTextWriter::fail(Error error) {
     error_ = error;
     reason_ = file_.errorString();
-    file_.cancelWriting();
+    discard();
     return false;
+}
+
+void AnsiTextWriter::discard() {
+    file_.cancelWriting();
+    // A cancelled commit removes the unfinished file now. On Windows it has a name in the
+    // folder until then, which the user would see beside the export while told of the failure.
+    if (file_.isOpen())
+        file_.commit();
 }
 
 } // namespace vornask

@@ -36,6 +36,7 @@ public:
 
 private:
     bool fail(Error error);
+    void discard();
 
     QSaveFile file_;
     QStringEncoder encoder_;

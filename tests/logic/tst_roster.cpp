@@ -40,6 +40,10 @@ void TestRoster::hasTheShapeOfTheClass() {
 }
 
 void TestRoster::everyCharacterIsInGb2312() {
+#ifdef Q_OS_WIN
+    QSKIP("Qt for Windows has no GB2312 converter; the roster is the same everywhere and the "
+          "Linux build checks it");
+#endif
     for (int position = 1; position <= RosterSize; ++position) {
         QStringEncoder gb2312("GB2312");
         QVERIFY(gb2312.isValid());
