@@ -25,9 +25,9 @@ std::optional<QByteArray> toWindowsAnsiCodePage(QStringView text) {
     if (size <= 0 || usedDefault)
         return std::nullopt;
     QByteArray bytes(size, Qt::Uninitialized);
-    if (WideCharToMultiByte(CP_ACP, flags, wide, length, bytes.data(), size, nullptr, askDefault) !=
-            size ||
-        usedDefault)
+    const int written =
+        WideCharToMultiByte(CP_ACP, flags, wide, length, bytes.data(), size, nullptr, askDefault);
+    if (written != size || usedDefault)
         return std::nullopt;
     return bytes;
 }
