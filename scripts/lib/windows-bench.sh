@@ -23,7 +23,7 @@ programs="$VORNASK_WINE_DIR/programs"
 mkdir -p "$programs"
 cp "$build"/packaging/windows/vornask-draw-*/vornask-draw.exe "$programs/"
 x86_64-w64-mingw32-strip --strip-all -o "$programs/reference_window.exe" \
-    "$build/bench/reference_window.exe"
+    "$build/reference_window.exe"
 timeout 60 wineserver -p
 wine="$(command -v wine)"
 
