@@ -69,6 +69,8 @@ vornask_wine_template() {
 # among them, is a copy of its own, so nothing a run writes reaches the template.
 vornask_wine_copy() {
     cp -al "$1" "$2"
+    # Where the template's server kept its socket; this prefix's server chooses its own.
+    rm -f "$2/wineserver"
     find "$2" -type f ! \( -iname '*.dll' -o -iname '*.exe' -o -iname '*.nls' -o -iname '*.sys' \
         -o -iname '*.drv' -o -iname '*.ocx' -o -iname '*.cpl' -o -iname '*.acm' -o -iname '*.tlb' \
         -o -iname '*.ax' -o -iname '*.com' \) -exec sh -c \
@@ -91,6 +93,19 @@ vornask_wine_end() {
     [ -n "${VORNASK_WINE_DIR:-}" ] || return 0
     timeout 30 wineserver -k 2>/dev/null || true
     timeout 30 wineserver -w 2>/dev/null || true
+    vornask_wine_forget_server
     rm -rf "$VORNASK_WINE_DIR"
     VORNASK_WINE_DIR=""
+}
+
+# Removes the socket folder of the ended Wine server of WINEPREFIX, which Wine leaves behind:
+# server-<device>-<inode> in the folder the prefix's file "wineserver" names under /tmp.
+vornask_wine_forget_server() {
+    local name="" device inode
+    [ -f "$WINEPREFIX/wineserver" ] && name="$(cat "$WINEPREFIX/wineserver")"
+    [[ $name =~ ^wine-[A-Za-z0-9]+$ ]] || return 0
+    read -r device inode < <(stat -c '%D %i' "$WINEPREFIX")
+    rm -rf "/tmp/$name/server-$device-$(printf '%x' "$inode")"
+    rmdir "/tmp/$name" 2>/dev/null || true
+    rm -f "$WINEPREFIX/wineserver"
 }

@@ -30,9 +30,11 @@ wine_run() {
 }
 
 # Starts the Windows program $1 (more arguments follow it) and waits for its main window;
-# its output goes to E2E_DIR, which must be set.
+# its output goes to E2E_DIR, which must be set. WINE_AS may hold a command that runs it as
+# another user.
+WINE_AS=()
 wine_launch() {
-    e2e_launch timeout --kill-after=10 "$WINE_TIMEOUT" wine "$@"
+    e2e_launch "${WINE_AS[@]}" timeout --kill-after=10 "$WINE_TIMEOUT" wine "$@"
 }
 
 # The size of window $1 in screen pixels, as WxH. Wine's X window is the client area alone:
@@ -52,4 +54,24 @@ wine_wait_for_end() {
     wait "$E2E_PID" || status=$?
     E2E_PID=""
     [ "$status" -eq 0 ] || e2e_fail "the program ended with status $status"
+}
+
+# Gives the prefix to user $1: its folders and its own files, not the libraries it shares
+# with the template through hard links (read only) nor the folder $2 and what is in it. Wine
+# runs only in a prefix that belongs to the user running it.
+wine_hand_over() {
+    local user="$1" keep="${2:-}"
+    local group
+    group="$(id -gn "$user")"
+    # The last user's server has ended; the next one makes its socket folder of its own.
+    vornask_wine_forget_server
+    find "$WINEPREFIX" \( -path "$keep" -prune \) -o \( -type d -o -links 1 \) -print0 |
+        xargs -0 chown -h "$user:$group"
+    chmod 755 "$VORNASK_WINE_DIR"
+    chown "$user:$group" "$VORNASK_WINE_DIR/home"
+    # The locale too, which may lie in a folder the user cannot enter.
+    if [ "$LOCPATH" != "$VORNASK_WINE_DIR/locale" ]; then
+        cp -r "$LOCPATH" "$VORNASK_WINE_DIR/locale"
+        export LOCPATH="$VORNASK_WINE_DIR/locale"
+    fi
 }
