@@ -50,6 +50,7 @@ vornask_wine_template() {
             vornask_wine_registry | iconv -f UTF-8 -t UTF-16 >"$base/fonts.reg"
             timeout 60 wine regedit /S "$base/fonts.reg" >/dev/null 2>&1
             timeout 60 wineserver -w
+            vornask_wine_forget_server
         )
         # The user folders are links into the home folder; make them folders of the prefix.
         local folder
