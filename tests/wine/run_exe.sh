@@ -16,6 +16,9 @@ shift
 vornask_start_xvfb 2560x1600
 trap 'vornask_wine_end; vornask_stop_xvfb' EXIT
 vornask_wine_begin "$base"
+# Windows left to Wine rather than to a window manager, of which there is none here: Wine then
+# hides a window at once instead of waiting two seconds for one to take it away.
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 # Wine keeps the host's QT_ variables from Windows programs and hands on WINEQT_ ones as QT_:
 # the test's own settings (QT_SCALE_FACTOR, the platform) go that way.
 for name in $(compgen -e QT_); do
