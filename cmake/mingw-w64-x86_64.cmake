@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64, posix thread model (the win32
 # model has no std::mutex or std::thread). Used for Qt itself and for the program.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; The Windows installer: the program into Program Files, a Start-menu shortcut, an entry in
 ; the system's list of programs and an uninstaller. /S installs and uninstalls silently.
 ;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs makensis on the installer script, with the program's size for the list of programs.
 #   cmake -DMAKENSIS= -DNSI= -DEXE= -DICON= -DVERSION= -DOUTFILE= -P make_installer.cmake
 file(SIZE ${EXE} bytes)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Qt 6 for 64-bit Windows (static, MinGW-w64), built once from Debian's own qt6-base source
 # package of the host Qt's version, whose moc, rcc and uic it uses. The result is cached under
 # ~/.cache, keyed by the Qt version, the compiler and this file with the toolchain file, so a
@@ -56,8 +57,9 @@ vornask_build_windows_qt() (
 
     # Only what the program and its tests need: Core, Gui, Widgets, Test and the windows
     # platform and style plugins. direct2d stays on (the windows plugin's font database
-    # needs it); without OpenGL, dynamicgl must go too (the plugin would still reach for it);
-    # the source package has no wintab headers, so no tablet events.
+    # needs it), its own platform plugin (direct2d1_1) goes; without OpenGL, dynamicgl must go
+    # too (the plugin would still reach for it); fonts are Windows' own, so no FreeType; the
+    # source package has no wintab headers, so no tablet events.
     cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$VORNASK_QT_TOOLCHAIN" \
         -DCMAKE_BUILD_TYPE=Release \
@@ -73,8 +75,8 @@ vornask_build_windows_qt() (
         -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF \
         -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
-        -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF \
-        -DFEATURE_direct2d=ON -DFEATURE_tabletevent=OFF \
+        -DFEATURE_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF -DFEATURE_tabletevent=OFF \
         >"$work/configure.log" 2>&1 || {
         tail -n 40 "$work/configure.log"
         return 1

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Wine prefixes that behave like a Simplified Chinese Windows: ANSI code page 936 and the
 # system fonts 宋体, 黑体 and 等线 standing for installed Chinese faces. Nothing outside the
 # given folders is touched: the locale is compiled into a folder of its own (LOCPATH).

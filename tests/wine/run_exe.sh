@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a cross-built Windows program under Wine, as CTest's emulator for the test programs:
 # in a prefix of its own (Simplified Chinese locale, Chinese fonts), on a virtual display of
 # its own, with a time limit (an error box under Wine would wait forever). The program is a
