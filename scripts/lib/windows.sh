@@ -15,6 +15,12 @@ vornask_windows_build() {
     local build="$1" qt
     shift
     qt="$(vornask_windows_qt)"
+    # CMake keeps the Qt it found first: a build folder made with another one starts afresh.
+    if [ "$(cat "$build/.qt-for-windows" 2>/dev/null)" != "$qt" ]; then
+        rm -rf "$build"
+        mkdir -p "$build"
+        echo "$qt" >"$build/.qt-for-windows"
+    fi
     cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$VORNASK_QT_TOOLCHAIN" -DVORNASK_WINDOWS_QT="$qt" \
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
