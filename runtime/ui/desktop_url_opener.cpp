@@ -3,6 +3,9 @@
 #ifdef Q_OS_WIN
 #include "ansi_text.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <qt_windows.h>
 #include <shellapi.h>
 #else
@@ -16,11 +19,15 @@ void DesktopUrlOpener::open(const QUrl& url) {
     if (url.scheme() != QLatin1String("https"))
         return;
 #ifdef Q_OS_WIN
-    // Straight to the shell, which starts the default browser; like every text leaving the
+    // Straight to the shell, which starts the default browser, on behalf of the window
+    // clicked in (what the shell may show belongs to it); like every text leaving the
     // program, the address is in the ANSI code page. One that does not fit is not opened.
     const std::optional<QByteArray> address = toAnsi(url.toString(QUrl::FullyEncoded));
-    if (address)
-        ShellExecuteA(nullptr, "open", address->constData(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (!address)
+        return;
+    const QWidget* window = QApplication::activeWindow();
+    const HWND owner = window ? reinterpret_cast<HWND>(window->winId()) : nullptr;
+    ShellExecuteA(owner, "open", address->constData(), "", "", SW_SHOWNORMAL);
 #else
     QDesktopServices::openUrl(url);
 #endif
