@@ -7,7 +7,7 @@
 #include <QStringEncoder>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
+#include "windows_code_page.h"
 #endif
 
 namespace vornask {
@@ -30,11 +30,15 @@ std::optional<QByteArray> encode(QStringEncoder& encoder, QStringView text) {
     // The encoder drops a lone surrogate without flagging it, so check the UTF-16 first.
     if (!text.isValidUtf16() || !encoder.isValid())
         return std::nullopt;
+#ifdef Q_OS_WIN
+    return toWindowsAnsiCodePage(text);
+#else
     encoder.resetState();
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return std::nullopt;
     return bytes;
+#endif
 }
 
 // No one may write the file: its own read-only flag, which even an administrator's export
@@ -49,12 +53,10 @@ bool isReadOnly(const QFileInfo& info) {
 
 QString ansiCodePageName() {
 #ifdef Q_OS_WIN
-    // The converter's own name there is only "Locale".
-    const UINT page = GetACP();
-    if (page != 936)
-        return QStringLiteral("代码页 %1").arg(page);
-#endif
+    return windowsAnsiCodePageName();
+#else
     return QStringLiteral("GBK");
+#endif
 }
 
 std::optional<QByteArray> toAnsi(QStringView text) {
@@ -157,8 +159,13 @@ bool AnsiTextWriter::fail(FileProblem problem, const QString& reason) {
     problem_ = problem;
     reason_ = reason;
     pending_.clear();
-    if (file_.isOpen())
+    if (file_.isOpen()) {
         file_.cancelWriting();
+        // A cancelled commit removes the unfinished file now. On Windows it has a name in the
+        // folder until then, which the user would see beside the export while told of the
+        // failure.
+        file_.commit();
+    }
     return false;
 }
 

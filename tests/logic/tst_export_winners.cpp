@@ -214,6 +214,9 @@ void TestExportWinners::fallbackSaysTheTrueReason() {
     } else if (cause == u"missing"_s) {
         f.folders.program = f.root.filePath(u"missing/program"_s);
     } else {
+#ifdef Q_OS_WIN
+        QSKIP("Qt on Windows takes paths of up to 32,767 characters");
+#endif
         // A folder path a little short of the system's limit, which the file name then passes.
         QString folder = f.folders.program;
         while (QFile::encodeName(folder).size() < 4075)

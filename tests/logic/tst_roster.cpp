@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ansi_text.h"
 #include "roster.h"
 #include "version.h"
 
@@ -51,6 +52,16 @@ void TestRoster::builtInClassHasItsTwoCharacterNamesInPlace() {
 }
 
 void TestRoster::everyCharacterIsInGb2312() {
+#ifdef Q_OS_WIN
+    // Qt for Windows has no GB2312 or GBK converter; the system's code page, 936 on Chinese
+    // Windows and in the test's Wine prefix, is what the export writes in.
+    for (int position = 1; position <= RosterSize; ++position) {
+        const std::optional<QByteArray> bytes = vornask::toAnsi(rosterEntry(position));
+        QVERIFY2(bytes, qPrintable(rosterEntry(position)));
+        QCOMPARE(bytes->size(), 6);
+    }
+    return;
+#endif
     // The fonts of the design cover GB2312; a class of one's own needs only code page 936, in
     // which the export writes it.
 #ifdef VORNASK_BUILT_IN_ROSTER

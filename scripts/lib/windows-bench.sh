@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Start-up of the Windows program under Wine against the reference window cross-built the same
+# way, both stripped, from a folder of their own, on a virtual display: the time from the start
+# of `wine` to the first drawing the X server receives, median of interleaved starts. A Wine
+# server is kept running, as it is on Windows for the system's part of it.
+#
+#   windows-bench.sh BUILD_FOLDER      (run by scripts/windows bench)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/wine.sh"
+build="$1"
+starts="${VORNASK_BENCH_STARTS:-20}"
+
+first_frame="$build/first_frame"
+g++ -O2 -std=c++20 -Wall -Wextra "$root/bench/first_frame.cpp" -o "$first_frame" \
+    -lxcb -lxcb-damage
+vornask_start_xvfb
+trap 'vornask_wine_end; vornask_stop_xvfb' EXIT
+vornask_wine_begin "$build/wine"
+programs="$VORNASK_WINE_DIR/programs"
+mkdir -p "$programs"
+cp "$build"/packaging/windows/vornask-draw-*/vornask-draw.exe "$programs/"
+x86_64-w64-mingw32-strip --strip-all -o "$programs/reference_window.exe" \
+    "$build/reference_window.exe"
+timeout 60 wineserver -p
+wine="$(command -v wine)"
+
+median() {
+    sort -n | awk '{ v[NR] = $1 }
+        END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+declare -A runs=([app]="" [reference]="")
+start_once() {
+    local line
+    line="$(timeout 60 "$first_frame" "$wine" "$programs/$2.exe")"
+    runs[$1]+="$(sed -n 's/.*startup_us=\([0-9]*\).*/\1/p' <<<"$line") "
+}
+echo "== start-up under Wine: $starts starts of each program, interleaved" >&2
+# A first start of each fills the caches of the disk and of Wine's fonts; not counted.
+start_once app vornask-draw >/dev/null
+start_once reference reference_window >/dev/null
+runs=([app]="" [reference]="")
+for ((i = 0; i < starts; i++)); do
+    if ((i % 2 == 0)); then
+        start_once app vornask-draw
+        start_once reference reference_window
+    else
+        start_once reference reference_window
+        start_once app vornask-draw
+    fi
+done
+app_us="$(tr ' ' '\n' <<<"${runs[app]}" | grep . | median)"
+ref_us="$(tr ' ' '\n' <<<"${runs[reference]}" | grep . | median)"
+ratio="$(awk -v a="$app_us" -v r="$ref_us" 'BEGIN { printf "%.2f", a / r }')"
+met="$(awk -v x="$ratio" 'BEGIN { print (x <= 1.15) ? "yes" : "**no**" }')"
+zip="$(echo "$build"/packaging/windows/vornask-draw-*-windows-x64.zip)"
+setup="$(echo "$build"/packaging/windows/vornask-draw-*-setup.exe)"
+mb() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MB", b / 1e6 }'; }
+
+echo
+echo "Measured $(date -u +%Y-%m-%d) on $(nproc) cores, $(wine --version), Xvfb."
+echo
+printf '| %s | %s | %s | %s | %s | %s |\n' "Figure" "Vornask抽签" "Reference" "Ratio" "Target" "Met" \
+    "---" "---:" "---:" "---:" "---" "---" \
+    "Start-up under Wine to the first drawn frame (median of $starts)" \
+    "$(awk -v v="$app_us" 'BEGIN { printf "%.0f ms", v / 1000 }')" \
+    "$(awk -v v="$ref_us" 'BEGIN { printf "%.0f ms", v / 1000 }')" "${ratio}×" "≤ 1.15×" "$met" \
+    "Portable zip \`$(basename "$zip")\`" "$(mb "$zip")" "" "" "" "" \
+    "Installer \`$(basename "$setup")\`" "$(mb "$setup")" "" "" "" ""

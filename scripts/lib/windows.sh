@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: MIT
+# The Windows program, cross-built on Linux: the packages it needs, the configured build tree
+# and its tests under Wine. Needs $root (the source tree) and setup.sh.
+
+source "$(dirname "${BASH_SOURCE[0]}")/windows-qt.sh"
+
+# The posix thread model: with the win32 one std::mutex does not compile.
+# dpkg-dev and xz-utils unpack Qt's source package; locales holds the zh_CN definition.
+VORNASK_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+    wine wine64 nsis unzip locales dpkg-dev xz-utils)
+
+# Configures and builds the Windows program in $1 (Release) with the extra CMake options that
+# follow; builds Qt for Windows first when the cache has none.
+vornask_windows_build() {
+    local build="$1" qt
+    shift
+    qt="$(vornask_windows_qt)"
+    # CMake keeps the Qt it found first: a build folder made with another one starts afresh.
+    if [ "$(cat "$build/.qt-for-windows" 2>/dev/null)" != "$qt" ]; then
+        rm -rf "$build"
+        mkdir -p "$build"
+        echo "$qt" >"$build/.qt-for-windows"
+    fi
+    cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$VORNASK_QT_TOOLCHAIN" -DVORNASK_WINDOWS_QT="$qt" \
+        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" >/dev/null
+    cmake --build "$build" --parallel "$(vornask_qt_jobs)"
+}
+
+# The Windows part of scripts/test: the suites and the end-to-end tests, as .exe under Wine.
+vornask_windows_test() {
+    vornask_ensure_packages "${VORNASK_WINDOWS_PACKAGES[@]}"
+    local build="${VORNASK_WINDOWS_TEST_BUILD:-$root/build-test-windows}"
+    echo "== Windows: cross-built tests under Wine ($build)"
+    vornask_windows_build "$build" -DVORNASK_BUILD_TESTS=ON
+    ctest --test-dir "$build" --output-on-failure --parallel "$(vornask_jobs)" --timeout 600
+}
