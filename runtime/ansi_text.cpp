@@ -73,13 +73,12 @@ bool AnsiTextWriter::open() {
     // Unbuffered, so that every write reports its own failure: a buffered tail that cannot be
     // written would otherwise go unnoticed.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int code = lastSystemError();
-        const QFileInfo folder(QFileInfo(path_).absolutePath());
-        FileProblem problem = problemOfSystemError(code);
-        if (problem != FileProblem::PathTooLong &&
-            (!folder.isDir() || !folder.isWritable() || problem == FileProblem::NoPermission))
+        // What stops a new file from being made is nearly always the folder; the system's code
+        // for it is not to be relied on everywhere (Windows may have overwritten it by now).
+        FileProblem problem = problemOfSystemError(lastSystemError());
+        if (problem != FileProblem::PathTooLong && problem != FileProblem::DiskFull)
             problem = FileProblem::FolderRefused;
-        return fail(problem, problem == FileProblem::Other ? qt_error_string(code) : QString());
+        return fail(problem);
     }
     // A link put in place while the file was being opened would have been followed.
     return !refuseWhatMustNotBeReplaced();

@@ -4,10 +4,10 @@
 # the main window; draw, add the name twice, export: the file beside the .exe holds that name
 # twice in GBK (code page 936) with CR LF; 退出 ends the program.
 #
-#   wine_portable.sh TEMPLATE_FOLDER ZIP ROSTER_SOURCE
+#   wine_portable.sh TEMPLATE_FOLDER ZIP ROSTER_NAMES (the entries compiled in, one a line)
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 zip="$2"
-roster_source="$3"
+roster_names="$3"
 wine_e2e_begin "$1"
 unzip -q "$zip" -d "$VORNASK_WINE_DIR/usb"
 E2E_DIR="$(dirname "$(echo "$VORNASK_WINE_DIR"/usb/*/vornask-draw.exe)")"
@@ -35,7 +35,7 @@ second="$(tail -c 8 "$file" | xxd -p)"
 [ "$first" = "$second" ] || e2e_fail "the two lines differ: $first / $second"
 [ "${first: -4}" = "0d0a" ] || e2e_fail "line does not end in CR LF: $first"
 name="$(head -c 6 "$file" | iconv -f GBK -t UTF-8)" || e2e_fail "not GBK: $first"
-grep -qF "u\"$name\"" "$roster_source" || e2e_fail "'$name' is not a roster entry"
+grep -qxF "$name" "$roster_names" || e2e_fail "'$name' is not a roster entry"
 
 e2e_click_twips 8640 4320 1215 495 # 退出
 wine_wait_for_end 退出
