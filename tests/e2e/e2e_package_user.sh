@@ -27,14 +27,5 @@ e2e_launch setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i HOME="$user_home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" \
     ASAN_OPTIONS=detect_leaks=0 "$installed/vornask-draw"
 
-e2e_click_twips 3720 5280 2295 855 # 抽签
-e2e_click_twips 8640 720 1215 495  # 添加标签
-e2e_click_twips 8640 3120 1215 495 # 导出到txt
-e2e_dismiss "提示"
-
-[ ! -e "$installed/Vornask中奖名单.txt" ] || e2e_fail "wrote into the installed program's folder"
-file="$user_home/Documents/Vornask中奖名单.txt"
-[ -f "$file" ] || e2e_fail "no export in the documents folder: $(ls -R "$user_home")"
-[ "$(stat -c %U "$file")" = nobody ] || e2e_fail "export not written by the user"
-[ "$(stat -c %s "$file")" -eq 8 ] || e2e_fail "export is $(stat -c %s "$file") bytes"
-echo "PASS: installed as root, run as nobody, exported to $file"
+e2e_export_to_documents "$installed" "$user_home/Documents" nobody
+echo "PASS: installed as root, run as nobody, exported to $user_home/Documents"

@@ -90,3 +90,43 @@ screenshot_with_ink() {
     done
     e2e_fail "no text drawn in $3 of the screenshot"
 }
+
+# Draws, adds the name twice (添加标签, then a click on the name), exports and checks the file
+# in folder $1: that name twice, in GBK with CR LF, and an entry of the roster in file $2 (one
+# entry a line). Leaves the name in E2E_NAME and the bytes of a line in E2E_LINE.
+e2e_draw_add_export() {
+    local folder="$1" roster_names="$2"
+    e2e_click_twips 3720 5280 2295 855 # 抽签
+    # The name is really drawn, in dark ink inside the big label (1080, 2040; 4815 x 2295 twips).
+    screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/drawn.png" 321x153+72+136
+    e2e_click_twips 8640 720 1215 495   # 添加标签
+    e2e_click_twips 1080 2040 4815 2295 # a click on the name adds it too
+    e2e_click_twips 8640 3120 1215 495  # 导出到txt
+    e2e_dismiss "提示"
+
+    local file="$folder/Vornask中奖名单.txt" size second
+    [ -f "$file" ] || e2e_fail "no export file in $folder: $(ls "$folder")"
+    size="$(stat -c %s "$file")"
+    [ "$size" -eq 16 ] || e2e_fail "export has $size bytes, expected two lines of 6 bytes + CR LF"
+    E2E_LINE="$(head -c 8 "$file" | xxd -p)"
+    second="$(tail -c 8 "$file" | xxd -p)"
+    [ "$E2E_LINE" = "$second" ] || e2e_fail "the two lines differ: $E2E_LINE / $second"
+    [ "${E2E_LINE: -4}" = "0d0a" ] || e2e_fail "line does not end in CR LF: $E2E_LINE"
+    E2E_NAME="$(head -c 6 "$file" | iconv -f GBK -t UTF-8)" || e2e_fail "not GBK: $E2E_LINE"
+    grep -qxF "$E2E_NAME" "$roster_names" || e2e_fail "'$E2E_NAME' is not a roster entry"
+}
+
+# Draws, adds and exports as user $3, who cannot write the program's folder $1: the export
+# goes to that user's documents folder $2 instead, one line of 8 bytes, and $1 stays untouched.
+e2e_export_to_documents() {
+    local program_folder="$1" documents="$2" user="$3"
+    e2e_click_twips 3720 5280 2295 855 # 抽签
+    e2e_click_twips 8640 720 1215 495  # 添加标签
+    e2e_click_twips 8640 3120 1215 495 # 导出到txt
+    e2e_dismiss "提示"
+    [ ! -e "$program_folder/Vornask中奖名单.txt" ] || e2e_fail "wrote into $program_folder"
+    local file="$documents/Vornask中奖名单.txt"
+    [ -f "$file" ] || e2e_fail "no export in $documents: $(ls -R "$(dirname "$documents")")"
+    [ "$(stat -c %U "$file")" = "$user" ] || e2e_fail "export not written by the user"
+    [ "$(stat -c %s "$file")" -eq 8 ] || e2e_fail "export is $(stat -c %s "$file") bytes"
+}

@@ -44,15 +44,7 @@ WINE_AS=("${as_user[@]}")
 wine_launch "$folder/vornask-draw.exe"
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
 [ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "the installed program's caption is '$caption'"
-e2e_click_twips 3720 5280 2295 855 # 抽签
-e2e_click_twips 8640 720 1215 495  # 添加标签
-e2e_click_twips 8640 3120 1215 495 # 导出到txt
-e2e_dismiss "提示"
-[ ! -e "$folder/Vornask中奖名单.txt" ] || e2e_fail "wrote into Program Files"
-file="$drive/users/$user/Documents/Vornask中奖名单.txt"
-[ -f "$file" ] || e2e_fail "no export in the user's Documents: $(ls -R "$drive/users")"
-[ "$(stat -c %U "$file")" = "$user" ] || e2e_fail "export not written by the user"
-[ "$(stat -c %s "$file")" -eq 8 ] || e2e_fail "export is $(stat -c %s "$file") bytes"
+e2e_export_to_documents "$folder" "$drive/users/$user/Documents" "$user"
 e2e_click_twips 8640 4320 1215 495 # 退出
 wine_wait_for_end 退出
 "${as_user[@]}" timeout 30 wineserver -k

@@ -8,8 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 zip="$2"
 url="$3"
 wine_e2e_begin "$1"
-unzip -q "$zip" -d "$VORNASK_WINE_DIR/usb"
-E2E_DIR="$(dirname "$(echo "$VORNASK_WINE_DIR"/usb/*/vornask-draw.exe)")"
+wine_unzip_portable "$zip"
 
 # Wine's browser launcher tries xdg-open first.
 browser="$VORNASK_WINE_DIR/browser"
