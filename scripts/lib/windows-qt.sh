@@ -45,7 +45,7 @@ vornask_build_windows_qt() (
     prefix="$1"
     work="$prefix.build"
     version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-    echo "Building Qt $version for Windows into $prefix (once; about 20 CPU-minutes per core)"
+    echo "Building Qt $version for Windows into $prefix (once: about 6 min on 8 cores, 18 on 2)"
     started=$SECONDS
     mkdir -p "$work"
     if [ ! -f "$work/src/.unpacked" ]; then
