@@ -63,8 +63,8 @@ QString shown(const QString& path) {
 }
 
 QString failure(const Attempt& attempt) {
-    QString text =
-        QStringLiteral("导出失败：无法写入“%1”。\n原因：%2").arg(shown(attempt.path), describe(attempt));
+    QString text = QStringLiteral("导出失败：无法写入“%1”。\n原因：%2")
+                       .arg(shown(attempt.path), describe(attempt));
     if (earlierFileKept(attempt.path))
         text += QStringLiteral("\n原有的文件没有改动。");
     return text;
@@ -106,7 +106,8 @@ ExportResult ExportWinners(const ListControl& list, const Folders& folders, Mess
 
     const QString documents = usableDocumentsFolder(folders);
     if (documents.isEmpty()) {
-        messages.show(failure(beside) + QStringLiteral("\n找不到用户的文档文件夹，名单无法改存到别处。"),
+        messages.show(failure(beside) +
+                          QStringLiteral("\n找不到用户的文档文件夹，名单无法改存到别处。"),
                       texts::notice());
         return {false, beside.path};
     }

@@ -196,10 +196,9 @@ void TestForm1Design::buttonsStayWhiteInEveryState() {
         button->setDown(false);
         for (const QPoint at : {QPoint(4, 4), QPoint(face.width() - 5, face.height() - 5),
                                 QPoint(face.width() / 2, 3)})
-            QVERIFY2(isWhite(face, at), qPrintable(u"%1 at %2,%3 is %4"_s.arg(name)
-                                                       .arg(at.x())
-                                                       .arg(at.y())
-                                                       .arg(QColor(face.pixel(at)).name())));
+            QVERIFY2(isWhite(face, at),
+                     qPrintable(u"%1 at %2,%3 is %4"_s.arg(name).arg(at.x()).arg(at.y()).arg(
+                         QColor(face.pixel(at)).name())));
     }
 }
 

@@ -39,7 +39,8 @@ void TestQtTexts::speedBoxMenuIsChinese() {
             texts.append(action->text());
     const QString all = texts.join(u' ');
     // Qt writes 撤消, as the Chinese Windows editors do; 撤销 is the other spelling.
-    for (const QString& word : {u"撤[销消]"_s, u"重做"_s, u"剪切"_s, u"复制"_s, u"粘贴"_s, u"删除"_s})
+    for (const QString& word :
+         {u"撤[销消]"_s, u"重做"_s, u"剪切"_s, u"复制"_s, u"粘贴"_s, u"删除"_s})
         QVERIFY2(all.contains(QRegularExpression(word)), qPrintable(all));
     // No English left in any entry, the keys of its shortcuts aside.
     for (const QString& text : texts) {
