@@ -152,14 +152,13 @@ function(vornask_roster_case name)
     file(MAKE_DIRECTORY ${WORK})
     set(roster ${WORK}/roster.txt)
     set(file ${roster})
-    if(NOT DEFINED ROW_EDIT)
-        # The built-in class.
-        set(file "")
-        set(roster ${SOURCE_DIR}/examples/roster.txt)
-    endif()
     apply_edits(ROW_EDIT)
     if(NOT DEFINED ROW_EDIT)
-        file(REMOVE ${WORK}/roster.txt)
+        # The built-in class: no file given. The copy written above only gave the entries;
+        # examples/roster.txt itself is never written, since the other cases read it meanwhile.
+        file(REMOVE ${roster})
+        set(file "")
+        set(roster ${SOURCE_DIR}/examples/roster.txt)
     endif()
 
     if(ROW_PROGRAM)
