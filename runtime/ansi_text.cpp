@@ -120,7 +120,7 @@ bool AnsiTextWriter::writeOut() {
         if (written <= 0) {
             if (file_.error() == QFileDevice::ResourceError)
                 return fail(FileProblem::DiskFull);
-            return failWithSystemError(lastSystemError());
+            return failWithSystemError();
         }
         done += written;
     }
@@ -134,22 +134,19 @@ bool AnsiTextWriter::commit() {
     if (!writeOut())
         return false;
     if (!file_.flush())
-        return failWithSystemError(lastSystemError());
+        return failWithSystemError();
     if (!syncToDisk(file_))
-        return failWithSystemError(lastSystemError());
+        return failWithSystemError();
     if (refuseWhatMustNotBeReplaced())
         return false;
-    if (!file_.commit()) {
-        // The file is closed and its temporary copy gone: only the reason is left to find.
-        const int code = lastSystemError();
-        problem_ = problemOfSystemError(code);
-        reason_ = problem_ == FileProblem::Other ? qt_error_string(code) : QString();
-        return false;
-    }
+    // A failed commit has closed the file and removed its temporary copy; the reason is left.
+    if (!file_.commit())
+        return failWithSystemError();
     return true;
 }
 
-bool AnsiTextWriter::failWithSystemError(int code) {
+bool AnsiTextWriter::failWithSystemError() {
+    const int code = lastSystemError(); // before any other call can change it
     const FileProblem problem = problemOfSystemError(code);
     return fail(problem, problem == FileProblem::Other ? qt_error_string(code) : QString());
 }

@@ -41,7 +41,8 @@ private:
     bool refuseWhatMustNotBeReplaced();
     bool writeOut();
     bool fail(FileProblem problem, const QString& reason = QString());
-    bool failWithSystemError(int code);
+    // Fails for the error of the system call just made.
+    bool failWithSystemError();
 
     QString path_;
     QSaveFile file_;

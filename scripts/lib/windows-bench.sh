@@ -10,6 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/wine.sh"
+source "$root/scripts/lib/startups.sh"
 build="$1"
 starts="${VORNASK_BENCH_STARTS:-20}"
 
@@ -27,32 +28,18 @@ x86_64-w64-mingw32-strip --strip-all -o "$programs/reference_window.exe" \
 timeout 60 wineserver -p
 wine="$(command -v wine)"
 
-median() {
-    sort -n | awk '{ v[NR] = $1 }
-        END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 declare -A runs=([app]="" [reference]="")
 start_once() {
-    local line
-    line="$(timeout 60 "$first_frame" "$wine" "$programs/$2.exe")"
+    local name=vornask-draw line
+    [ "$1" = reference ] && name=reference_window
+    line="$(timeout 60 "$first_frame" "$wine" "$programs/$name.exe")"
+    [ "${2:-}" = warm ] && return 0
     runs[$1]+="$(sed -n 's/.*startup_us=\([0-9]*\).*/\1/p' <<<"$line") "
 }
 echo "== start-up under Wine: $starts starts of each program, interleaved" >&2
-# A first start of each fills the caches of the disk and of Wine's fonts; not counted.
-start_once app vornask-draw >/dev/null
-start_once reference reference_window >/dev/null
-runs=([app]="" [reference]="")
-for ((i = 0; i < starts; i++)); do
-    if ((i % 2 == 0)); then
-        start_once app vornask-draw
-        start_once reference reference_window
-    else
-        start_once reference reference_window
-        start_once app vornask-draw
-    fi
-done
-app_us="$(tr ' ' '\n' <<<"${runs[app]}" | grep . | median)"
-ref_us="$(tr ' ' '\n' <<<"${runs[reference]}" | grep . | median)"
+vornask_interleaved_starts start_once "$starts"
+app_us="$(vornask_median "${runs[app]}")"
+ref_us="$(vornask_median "${runs[reference]}")"
 ratio="$(awk -v a="$app_us" -v r="$ref_us" 'BEGIN { printf "%.2f", a / r }')"
 met="$(awk -v x="$ratio" 'BEGIN { print (x <= 1.15) ? "yes" : "**no**" }')"
 zip="$(echo "$build"/packaging/windows/vornask-draw-*-windows-x64.zip)"

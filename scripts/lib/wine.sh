@@ -111,3 +111,10 @@ vornask_wine_forget_server() {
     rmdir "/tmp/$name" 2>/dev/null || true
     rm -f "$WINEPREFIX/wineserver"
 }
+
+# Unpacks the portable program's zip $1 into this prefix's folder, as onto a USB stick, and
+# prints the folder the program is in.
+vornask_wine_unzip() {
+    unzip -q "$1" -d "$VORNASK_WINE_DIR/usb"
+    dirname "$(echo "$VORNASK_WINE_DIR"/usb/*/vornask-draw.exe)"
+}

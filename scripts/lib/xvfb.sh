@@ -44,3 +44,17 @@ vornask_screenshot() {
     sleep 0.5
     import -window "$1" "$2"
 }
+
+# For a program just started on the virtual display: waits up to $1 seconds for its main
+# window, saves a screenshot of it as $2 and says where. Fails when no window opened.
+vornask_show_headless() {
+    local window
+    if ! window="$(vornask_wait_for_window 'Vornask' "$1")"; then
+        echo "The window did not open." >&2
+        return 1
+    fi
+    vornask_screenshot "$window" "$2"
+    echo "The program runs on the virtual display $DISPLAY; its window:"
+    echo "  $2"
+    echo "Press Ctrl+C to stop it."
+}

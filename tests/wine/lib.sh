@@ -75,9 +75,3 @@ wine_hand_over() {
         export LOCPATH="$VORNASK_WINE_DIR/locale"
     fi
 }
-
-# Unpacks the portable program's zip $1 as onto a USB stick; E2E_DIR is then its folder.
-wine_unzip_portable() {
-    unzip -q "$1" -d "$VORNASK_WINE_DIR/usb"
-    E2E_DIR="$(dirname "$(echo "$VORNASK_WINE_DIR"/usb/*/vornask-draw.exe)")"
-}

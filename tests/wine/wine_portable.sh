@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 zip="$2"
 roster_names="$3"
 wine_e2e_begin "$1"
-wine_unzip_portable "$zip"
+E2E_DIR="$(vornask_wine_unzip "$zip")"
 wine_launch "$E2E_DIR/vornask-draw.exe"
 
 caption="$(xdotool getwindowname "$E2E_WINDOW")"

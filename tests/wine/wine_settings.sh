@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 zip="$2"
 url="$3"
 wine_e2e_begin "$1"
-wine_unzip_portable "$zip"
+E2E_DIR="$(vornask_wine_unzip "$zip")"
 
 # Wine's browser launcher tries xdg-open first.
 browser="$VORNASK_WINE_DIR/browser"
