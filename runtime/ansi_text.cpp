@@ -17,28 +17,38 @@ namespace {
 // Lines are gathered and handed to the system in pieces of this size.
 constexpr qsizetype ChunkSize = 64 * 1024;
 
-// Stateless: every text is converted whole, so nothing is carried from one to the next.
-QStringEncoder makeEncoder() {
 #ifdef Q_OS_WIN
-    return QStringEncoder(QStringConverter::System, QStringConverter::Flag::Stateless);
-#else
-    return QStringEncoder("GBK", QStringConverter::Flag::Stateless);
-#endif
+// Windows converts by itself: Qt's converter for the system code page would put "?" in place of
+// a character the code page lacks, without a word. No encoder is needed.
+QStringEncoder makeEncoder() {
+    return QStringEncoder();
 }
 
-std::optional<QByteArray> encode(QStringEncoder& encoder, QStringView text) {
-    // The encoder drops a lone surrogate without flagging it, so check the UTF-16 first.
-    if (!text.isValidUtf16() || !encoder.isValid())
-        return std::nullopt;
-#ifdef Q_OS_WIN
+std::optional<QByteArray> convert(QStringEncoder& /*encoder*/, QStringView text) {
     return toWindowsAnsiCodePage(text);
+}
 #else
+// Stateless: every text is converted whole, so nothing is carried from one to the next.
+QStringEncoder makeEncoder() {
+    return QStringEncoder("GBK", QStringConverter::Flag::Stateless);
+}
+
+std::optional<QByteArray> convert(QStringEncoder& encoder, QStringView text) {
+    if (!encoder.isValid())
+        return std::nullopt;
     encoder.resetState();
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return std::nullopt;
     return bytes;
+}
 #endif
+
+std::optional<QByteArray> encode(QStringEncoder& encoder, QStringView text) {
+    // The encoder drops a lone surrogate without flagging it, so check the UTF-16 first.
+    if (!text.isValidUtf16())
+        return std::nullopt;
+    return convert(encoder, text);
 }
 
 // No one may write the file: its own read-only flag, which even an administrator's export
