@@ -2,6 +2,7 @@
 #include "application.h"
 #include "clock.h"
 #include "desktop_url_opener.h"
+#include "file_size_limit.h"
 #include "folders.h"
 #include "form1.h"
 #include "qt_message_box.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    vornask::keepRunningPastFileSizeLimit();
     // The program takes no command line: Qt would otherwise read options such as -stylesheet or
     // -qwindowgeometry from it and change the window. Only the program's own name is passed on.
     static char programName[] = "vornask-draw";

@@ -5,6 +5,7 @@
 
 #include "export_winners.h"
 #include "fakes.h"
+#include "file_size_limit.h"
 #include "files.h"
 #include "roster.h"
 
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -107,8 +107,8 @@ private:
 class TestExportFaults : public QObject {
     Q_OBJECT
 private slots:
-    // A write past the size limit raises SIGXFSZ, which would end the process.
-    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+    // As the program does: a write past the size limit fails instead of ending the process.
+    void initTestCase() { vornask::keepRunningPastFileSizeLimit(); }
 
     void fullDiskKeepsEarlierFile_data();
     void fullDiskKeepsEarlierFile();
