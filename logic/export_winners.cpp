@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "export_winners.h"
 
-#include "ansi_text.h"
 #include "file_problem_text.h"
+#include "gbk_text.h"
 #include "texts.h"
 
 #include <QDir>
@@ -23,7 +23,7 @@ struct Attempt {
 };
 
 Attempt writeLines(const QString& path, const QStringList& lines) {
-    AnsiTextWriter writer(path);
+    GbkTextWriter writer(path);
     Attempt attempt;
     attempt.path = path;
     bool ok = writer.open();
@@ -40,9 +40,7 @@ Attempt writeLines(const QString& path, const QStringList& lines) {
 
 QString describe(const Attempt& attempt) {
     if (attempt.problem == FileProblem::Encoding)
-        return QStringLiteral("第 %1 项含有无法用 %2 编码保存的字符")
-            .arg(attempt.badLine + 1)
-            .arg(ansiCodePageName());
+        return QStringLiteral("第 %1 项含有无法用 GBK 编码保存的字符").arg(attempt.badLine + 1);
     return fileProblemText(attempt.problem, attempt.systemReason);
 }
 

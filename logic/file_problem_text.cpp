@@ -22,6 +22,8 @@ QString fileProblemText(FileProblem problem, const QString& systemReason) {
         return QStringLiteral("文件路径过长");
     case FileProblem::NoPermission:
         return QStringLiteral("没有写入权限");
+    case FileProblem::InUse:
+        return QStringLiteral("文件正被其他程序使用（例如 Excel），请关闭后再导出");
     case FileProblem::DiskFull:
         return QStringLiteral("磁盘空间不足");
     case FileProblem::TooLarge:

@@ -23,9 +23,10 @@ FileProblem problemOfSystemError(int code) {
     switch (code) {
 #ifdef Q_OS_WIN
     case ERROR_ACCESS_DENIED:
+        return FileProblem::NoPermission;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return FileProblem::NoPermission;
+        return FileProblem::InUse;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return FileProblem::DiskFull;

@@ -13,6 +13,7 @@ enum class FileProblem {
     FolderRefused, // the folder takes no new file (no write access, read-only disk, missing)
     PathTooLong,
     NoPermission,
+    InUse, // another program holds the file open and keeps it from being replaced
     DiskFull,
     TooLarge,    // larger than the system lets one file grow
     DeviceError, // the disk failed to read or write

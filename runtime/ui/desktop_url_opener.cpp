@@ -2,8 +2,6 @@
 #include "desktop_url_opener.h"
 
 #ifdef Q_OS_WIN
-#include "ansi_text.h"
-
 #include <QApplication>
 #include <QWidget>
 
@@ -21,14 +19,12 @@ void DesktopUrlOpener::open(const QUrl& url) {
         return;
 #ifdef Q_OS_WIN
     // Straight to the shell, which starts the default browser, on behalf of the window
-    // clicked in (what the shell may show belongs to it); like every text leaving the
-    // program, the address is in the ANSI code page. One that does not fit is not opened.
-    const std::optional<QByteArray> address = toAnsi(url.toString(QUrl::FullyEncoded));
-    if (!address)
-        return;
+    // clicked in (what the shell may show belongs to it). The address, fully encoded, is
+    // ASCII, which is the same in every ANSI code page.
+    const QByteArray address = url.toString(QUrl::FullyEncoded).toLatin1();
     const QWidget* window = QApplication::activeWindow();
     const HWND owner = window ? reinterpret_cast<HWND>(window->winId()) : nullptr;
-    ShellExecuteA(owner, "open", address->constData(), "", "", SW_SHOWNORMAL);
+    ShellExecuteA(owner, "open", address.constData(), "", "", SW_SHOWNORMAL);
 #else
     QDesktopServices::openUrl(url);
 #endif

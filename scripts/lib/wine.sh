@@ -5,12 +5,14 @@
 #
 # A template prefix is made once per folder; each run then gets a copy of its own.
 
-# Environment for every Wine process below $1 (a folder holding the locale).
+# Environment for every Wine process below $1 (a folder holding the locale). The locale is
+# Simplified Chinese unless VORNASK_WINE_LOCALE names another (C: English, code page 1252).
 vornask_wine_env() {
     export LOCPATH="$1/locale"
+    local locale="${VORNASK_WINE_LOCALE:-zh_CN.UTF-8}"
     # This shell cannot load that locale itself (it read LOCPATH at its start); only the
     # programs it starts need it.
-    { export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; } 2>/dev/null
+    { export LANG="$locale" LC_ALL="$locale"; } 2>/dev/null
     export WINEDEBUG="${WINEDEBUG:--all}" WINEARCH=win64
     # No offer to install Mono or Gecko, which would wait for a click.
     export WINEDLLOVERRIDES="mscoree,mshtml="

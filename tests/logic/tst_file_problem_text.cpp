@@ -23,6 +23,8 @@ void TestFileProblemText::everyCommonCauseIsChinese_data() {
     QTest::addColumn<QString>("words");
     QTest::newRow("no permission") << FileProblem::NoPermission << u"没有写入权限"_s;
     QTest::newRow("disk full") << FileProblem::DiskFull << u"磁盘空间不足"_s;
+    QTest::newRow("held open") << FileProblem::InUse
+                               << u"正被其他程序使用（例如 Excel），请关闭后再导出"_s;
     QTest::newRow("a folder has the name") << FileProblem::Folder << u"文件夹占用"_s;
     QTest::newRow("a device has the name") << FileProblem::SpecialFile << u"特殊文件"_s;
     QTest::newRow("a link") << FileProblem::Link << u"符号链接"_s;
@@ -40,7 +42,9 @@ void TestFileProblemText::everyCommonCauseIsChinese() {
     // Whatever the system said is not shown for a cause with a reason of its own.
     const QString text = vornask::fileProblemText(problem, u"Permission denied"_s);
     QVERIFY2(text.contains(words), qPrintable(text));
-    QVERIFY2(!text.contains(QRegularExpression(u"[A-Za-z]"_s)), qPrintable(text));
+    // No English; a program's name is a name.
+    QVERIFY2(!QString(text).remove(u"Excel"_s).contains(QRegularExpression(u"[A-Za-z]"_s)),
+             qPrintable(text));
 }
 
 void TestFileProblemText::unknownCauseKeepsTheSystemsWords() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ansi_text.h"
+#include "gbk.h"
 #include "roster.h"
 #include "version.h"
 
@@ -53,10 +53,10 @@ void TestRoster::builtInClassHasItsTwoCharacterNamesInPlace() {
 
 void TestRoster::everyCharacterIsInGb2312() {
 #ifdef Q_OS_WIN
-    // Qt for Windows has no GB2312 or GBK converter; the system's code page, 936 on Chinese
-    // Windows and in the test's Wine prefix, is what the export writes in.
+    // Qt for Windows has no GB2312 or GBK converter; code page 936, which the export writes in,
+    // comes from Windows itself.
     for (int position = 1; position <= RosterSize; ++position) {
-        const std::optional<QByteArray> bytes = vornask::toAnsi(rosterEntry(position));
+        const std::optional<QByteArray> bytes = vornask::toGbk(rosterEntry(position));
         QVERIFY2(bytes, qPrintable(rosterEntry(position)));
         QCOMPARE(bytes->size(), 6);
     }

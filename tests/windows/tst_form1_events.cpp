@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ansi_text.h"
 #include "form1_test_case.h"
+#include "gbk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -301,7 +301,7 @@ void TestForm1Events::exportWritesTheListInOrder() {
 
     QByteArray expected;
     for (const QString& item : items)
-        expected += toAnsi(item).value() + "\r\n";
+        expected += toGbk(item).value() + "\r\n";
     QByteArray onScreen = "not shown";
     h_->messages.onShow = [&] {
         QFile file(path);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ansi_text.h"
+#include "file_sharing.h"
 #include "files.h"
+#include "gbk_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,15 +17,16 @@
 #endif
 
 using namespace Qt::StringLiterals;
-using vornask::AnsiTextWriter;
 using vornask::FileProblem;
-using vornask::toAnsi;
+using vornask::GbkTextWriter;
+using vornask::toGbk;
 using vornask::test::readFile;
 using vornask::test::writeFile;
 
-class TestAnsiText : public QObject {
+class TestGbkText : public QObject {
     Q_OBJECT
 private slots:
+    void systemCodePageIsTheOneTested();
     void encodes_data();
     void encodes();
     void refusesUnencodable_data();
@@ -38,42 +40,58 @@ private slots:
     void neverWritesThroughALink_data();
     void neverWritesThroughALink();
     void keepsAReadOnlyFile();
+    void keepsAFileHeldOpenByAnotherProgram();
     void systemErrorsHaveAProblem_data();
     void systemErrorsHaveAProblem();
 };
 
-void TestAnsiText::encodes_data() {
+// The Windows suites run on systems of several code pages; GBK is written on each of them.
+void TestGbkText::systemCodePageIsTheOneTested() {
+#ifdef Q_OS_WIN
+    const QString expected = qEnvironmentVariable("VORNASK_EXPECTED_ACP");
+    if (expected.isEmpty())
+        QSKIP("no code page expected");
+    QCOMPARE(QString::number(GetACP()), expected);
+#else
+    QSKIP("only Windows has a system code page of its own");
+#endif
+}
+
+void TestGbkText::encodes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("three characters") << u"王晓晨"_s << QByteArray::fromHex("cdf5cffeb3bf");
     QTest::newRow("two characters with blanks")
         << u"吴  迪"_s << QByteArray::fromHex("cee22020b5cf");
     QTest::newRow("ASCII") << u"abc 1"_s << QByteArray("abc 1");
+    // Outside GB2312 but in GBK; and characters code page 1252 has in other places.
+    QTest::newRow("GBK only") << u"镕"_s << QByteArray::fromHex("e946");
+    QTest::newRow("euro and middle dot") << u"€·"_s << QByteArray::fromHex("80a1a4");
     QTest::newRow("empty") << QString() << QByteArray();
 }
 
-void TestAnsiText::encodes() {
+void TestGbkText::encodes() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(toAnsi(text), std::optional<QByteArray>(bytes));
+    QCOMPARE(toGbk(text), std::optional<QByteArray>(bytes));
 }
 
-void TestAnsiText::refusesUnencodable_data() {
+void TestGbkText::refusesUnencodable_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("emoji") << u"王😀"_s;
     QTest::newRow("lone surrogate") << u"王"_s + QChar(0xD800);
     QTest::newRow("Hangul") << u"한"_s;
 }
 
-void TestAnsiText::refusesUnencodable() {
+void TestGbkText::refusesUnencodable() {
     QFETCH(QString, text);
-    QVERIFY(!toAnsi(text).has_value());
+    QVERIFY(!toGbk(text).has_value());
 }
 
-void TestAnsiText::writesLinesWithCrLfAndNoBom() {
+void TestGbkText::writesLinesWithCrLfAndNoBom() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
-    AnsiTextWriter writer(path);
+    GbkTextWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"王晓晨"_s));
     QVERIFY(writer.writeLine(u"吴  迪"_s));
@@ -82,20 +100,20 @@ void TestAnsiText::writesLinesWithCrLfAndNoBom() {
                                                  "cee22020b5cf0d0a"));
 }
 
-void TestAnsiText::nothingWrittenIsEmptyFile() {
+void TestGbkText::nothingWrittenIsEmptyFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
-    AnsiTextWriter writer(path);
+    GbkTextWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.commit());
     QCOMPARE(readFile(path), QByteArray());
 }
 
-void TestAnsiText::replacesEarlierFileOnlyOnCommit() {
+void TestGbkText::replacesEarlierFileOnlyOnCommit() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
     QVERIFY(writeFile(path, "earlier export that is longer than the new one\r\n"));
-    AnsiTextWriter writer(path);
+    GbkTextWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"x"_s));
     QCOMPARE(readFile(path), QByteArray("earlier export that is longer than the new one\r\n"));
@@ -103,11 +121,11 @@ void TestAnsiText::replacesEarlierFileOnlyOnCommit() {
     QCOMPARE(readFile(path), QByteArray("x\r\n"));
 }
 
-void TestAnsiText::failedWriterLeavesEarlierFile() {
+void TestGbkText::failedWriterLeavesEarlierFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
     QVERIFY(writeFile(path, "kept\r\n"));
-    AnsiTextWriter writer(path);
+    GbkTextWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"王"_s));
     QVERIFY(!writer.writeLine(u"😀"_s));
@@ -118,38 +136,38 @@ void TestAnsiText::failedWriterLeavesEarlierFile() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"out.txt"_s});
 }
 
-void TestAnsiText::openFailsWhereAFolderHasTheName() {
+void TestGbkText::openFailsWhereAFolderHasTheName() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"taken"_s);
     QVERIFY(QDir().mkpath(path));
-    AnsiTextWriter writer(path);
+    GbkTextWriter writer(path);
     QVERIFY(!writer.open());
     QCOMPARE(writer.problem(), FileProblem::Folder);
     QVERIFY(QFileInfo(path).isDir());
 }
 
 // A pipe of that name would take the list, or hold the program until someone read it.
-void TestAnsiText::leavesAPipeAlone() {
+void TestGbkText::leavesAPipeAlone() {
 #ifdef Q_OS_WIN
     QSKIP("Windows has no named pipes among files");
 #else
     QTemporaryDir dir;
     const QString path = dir.filePath(u"pipe"_s);
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    AnsiTextWriter writer(path);
+    GbkTextWriter writer(path);
     QVERIFY(!writer.open());
     QCOMPARE(writer.problem(), FileProblem::SpecialFile);
     QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
 #endif
 }
 
-void TestAnsiText::neverWritesThroughALink_data() {
+void TestGbkText::neverWritesThroughALink_data() {
     QTest::addColumn<bool>("targetExists");
     QTest::newRow("link to a file") << true;
     QTest::newRow("dangling link") << false;
 }
 
-void TestAnsiText::neverWritesThroughALink() {
+void TestGbkText::neverWritesThroughALink() {
     QFETCH(bool, targetExists);
 #ifdef Q_OS_WIN
     QSKIP("Making a symbolic link takes an administrator on Windows");
@@ -162,7 +180,7 @@ void TestAnsiText::neverWritesThroughALink() {
     const QString path = dir.filePath(u"out.txt"_s);
     QVERIFY(QFile::link(target, path));
 
-    AnsiTextWriter writer(path);
+    GbkTextWriter writer(path);
     QVERIFY(!writer.open());
     QCOMPARE(writer.problem(), FileProblem::Link);
     QVERIFY(!writer.writeLine(u"王"_s));
@@ -176,23 +194,53 @@ void TestAnsiText::neverWritesThroughALink() {
              (QStringList{u"elsewhere"_s, u"out.txt"_s}));
 }
 
-void TestAnsiText::keepsAReadOnlyFile() {
+void TestGbkText::keepsAReadOnlyFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
     QVERIFY(writeFile(path, "kept\r\n"));
     // Read-only for everyone; the owner, even an administrator, could still replace it.
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    AnsiTextWriter writer(path);
+    GbkTextWriter writer(path);
     QVERIFY(!writer.open());
     QCOMPARE(writer.problem(), FileProblem::ReadOnlyFile);
     QCOMPARE(readFile(path), QByteArray("kept\r\n"));
 }
 
-void TestAnsiText::systemErrorsHaveAProblem_data() {
+// Excel opens a list without letting anyone delete or replace it until it is closed.
+void TestGbkText::keepsAFileHeldOpenByAnotherProgram() {
+#ifndef Q_OS_WIN
+    QSKIP("only Windows keeps an open file from being replaced");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.txt"_s);
+    QVERIFY(writeFile(path, "kept\r\n"));
+    QVERIFY(!vornask::heldOpenByAnotherProgram(path));
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE held = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+    QVERIFY(vornask::heldOpenByAnotherProgram(path));
+
+    GbkTextWriter writer(path);
+    QVERIFY(writer.open());
+    QVERIFY(writer.writeLine(u"王"_s));
+    const bool committed = writer.commit();
+    const FileProblem problem = writer.problem();
+    CloseHandle(held);
+    QVERIFY(!committed);
+    QCOMPARE(problem, FileProblem::InUse);
+    QCOMPARE(readFile(path), QByteArray("kept\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"out.txt"_s});
+#endif
+}
+
+void TestGbkText::systemErrorsHaveAProblem_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<FileProblem>("problem");
 #ifdef Q_OS_WIN
     QTest::newRow("access denied") << int(ERROR_ACCESS_DENIED) << FileProblem::NoPermission;
+    QTest::newRow("sharing violation") << int(ERROR_SHARING_VIOLATION) << FileProblem::InUse;
+    QTest::newRow("lock violation") << int(ERROR_LOCK_VIOLATION) << FileProblem::InUse;
     QTest::newRow("disk full") << int(ERROR_DISK_FULL) << FileProblem::DiskFull;
     QTest::newRow("name too long") << int(ERROR_FILENAME_EXCED_RANGE) << FileProblem::PathTooLong;
     QTest::newRow("write protected") << int(ERROR_WRITE_PROTECT) << FileProblem::FolderRefused;
@@ -212,11 +260,11 @@ void TestAnsiText::systemErrorsHaveAProblem_data() {
 #endif
 }
 
-void TestAnsiText::systemErrorsHaveAProblem() {
+void TestGbkText::systemErrorsHaveAProblem() {
     QFETCH(int, code);
     QFETCH(FileProblem, problem);
     QCOMPARE(vornask::problemOfSystemError(code), problem);
 }
 
-QTEST_GUILESS_MAIN(TestAnsiText)
-#include "tst_ansi_text.moc"
+QTEST_GUILESS_MAIN(TestGbkText)
+#include "tst_gbk_text.moc"

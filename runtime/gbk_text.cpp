@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ansi_text.h"
+#include "gbk_text.h"
 
 #include "disk_sync.h"
+#include "file_sharing.h"
 
 #include <QFileInfo>
-#include <QStringEncoder>
-
-#ifdef Q_OS_WIN
-#include "windows_code_page.h"
-#endif
 
 namespace vornask {
 
@@ -16,40 +12,6 @@ namespace {
 
 // Lines are gathered and handed to the system in pieces of this size.
 constexpr qsizetype ChunkSize = 64 * 1024;
-
-#ifdef Q_OS_WIN
-// Windows converts by itself: Qt's converter for the system code page would put "?" in place of
-// a character the code page lacks, without a word. No encoder is needed.
-QStringEncoder makeEncoder() {
-    return QStringEncoder();
-}
-
-std::optional<QByteArray> convert(QStringEncoder& /*encoder*/, QStringView text) {
-    return toWindowsAnsiCodePage(text);
-}
-#else
-// Stateless: every text is converted whole, so nothing is carried from one to the next.
-QStringEncoder makeEncoder() {
-    return QStringEncoder("GBK", QStringConverter::Flag::Stateless);
-}
-
-std::optional<QByteArray> convert(QStringEncoder& encoder, QStringView text) {
-    if (!encoder.isValid())
-        return std::nullopt;
-    encoder.resetState();
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return std::nullopt;
-    return bytes;
-}
-#endif
-
-std::optional<QByteArray> encode(QStringEncoder& encoder, QStringView text) {
-    // The encoder drops a lone surrogate without flagging it, so check the UTF-16 first.
-    if (!text.isValidUtf16())
-        return std::nullopt;
-    return convert(encoder, text);
-}
 
 // No one may write the file: its own read-only flag, which even an administrator's export
 // respects rather than replacing it.
@@ -61,23 +23,9 @@ bool isReadOnly(const QFileInfo& info) {
 
 } // namespace
 
-QString ansiCodePageName() {
-#ifdef Q_OS_WIN
-    return windowsAnsiCodePageName();
-#else
-    return QStringLiteral("GBK");
-#endif
-}
+GbkTextWriter::GbkTextWriter(const QString& path) : path_(path), file_(path) {}
 
-std::optional<QByteArray> toAnsi(QStringView text) {
-    QStringEncoder encoder = makeEncoder();
-    return encode(encoder, text);
-}
-
-AnsiTextWriter::AnsiTextWriter(const QString& path)
-    : path_(path), file_(path), encoder_(makeEncoder()) {}
-
-bool AnsiTextWriter::open() {
+bool GbkTextWriter::open() {
     if (refuseWhatMustNotBeReplaced())
         return false;
     // Unbuffered, so that every write reports its own failure: a buffered tail that cannot be
@@ -94,7 +42,7 @@ bool AnsiTextWriter::open() {
     return !refuseWhatMustNotBeReplaced();
 }
 
-bool AnsiTextWriter::refuseWhatMustNotBeReplaced() {
+bool GbkTextWriter::refuseWhatMustNotBeReplaced() {
     const QFileInfo info(path_);
     FileProblem problem = FileProblem::None;
     if (info.isSymLink())
@@ -111,10 +59,10 @@ bool AnsiTextWriter::refuseWhatMustNotBeReplaced() {
     return true;
 }
 
-bool AnsiTextWriter::writeLine(QStringView text) {
+bool GbkTextWriter::writeLine(QStringView text) {
     if (problem_ != FileProblem::None)
         return false;
-    const std::optional<QByteArray> bytes = encode(encoder_, text);
+    const std::optional<QByteArray> bytes = encoder_.encode(text);
     if (!bytes)
         return fail(FileProblem::Encoding);
     pending_ += *bytes;
@@ -122,7 +70,7 @@ bool AnsiTextWriter::writeLine(QStringView text) {
     return pending_.size() < ChunkSize || writeOut();
 }
 
-bool AnsiTextWriter::writeOut() {
+bool GbkTextWriter::writeOut() {
     qsizetype done = 0;
     // The system may take part of a piece; what it refuses shows in the next call.
     while (done < pending_.size()) {
@@ -138,7 +86,7 @@ bool AnsiTextWriter::writeOut() {
     return true;
 }
 
-bool AnsiTextWriter::commit() {
+bool GbkTextWriter::commit() {
     if (problem_ != FileProblem::None)
         return false;
     if (!writeOut())
@@ -150,18 +98,27 @@ bool AnsiTextWriter::commit() {
     if (refuseWhatMustNotBeReplaced())
         return false;
     // A failed commit has closed the file and removed its temporary copy; the reason is left.
-    if (!file_.commit())
-        return failWithSystemError();
+    if (!file_.commit()) {
+        const int code = lastSystemError();
+        // The earlier file held open by another program: the code of the failed replace may
+        // be lost by now, the lock is still there to see.
+        if (heldOpenByAnotherProgram(path_))
+            return fail(FileProblem::InUse);
+        return failWithSystemError(code);
+    }
     return true;
 }
 
-bool AnsiTextWriter::failWithSystemError() {
-    const int code = lastSystemError(); // before any other call can change it
+bool GbkTextWriter::failWithSystemError() {
+    return failWithSystemError(lastSystemError()); // before any other call can change it
+}
+
+bool GbkTextWriter::failWithSystemError(int code) {
     const FileProblem problem = problemOfSystemError(code);
     return fail(problem, problem == FileProblem::Other ? qt_error_string(code) : QString());
 }
 
-bool AnsiTextWriter::fail(FileProblem problem, const QString& reason) {
+bool GbkTextWriter::fail(FileProblem problem, const QString& reason) {
     problem_ = problem;
     reason_ = reason;
     pending_.clear();

@@ -3,31 +3,22 @@
 
 #include "file_problem.h"
 
+#include "gbk.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
-#include <QStringEncoder>
 #include <QStringView>
-
-#include <optional>
 
 namespace vornask {
 
-// The code page of text files for the user's editor: the system's ANSI code page on Windows,
-// code page 936 (GBK) elsewhere, since the program is made for Simplified Chinese systems.
-QString ansiCodePageName();
-
-// The text in the ANSI code page; empty when a character cannot be represented there, so that
-// nothing is ever written as a silent "?".
-std::optional<QByteArray> toAnsi(QStringView text);
-
-// Sequential output of lines ending in CR LF in the ANSI code page. Nothing reaches the path
+// Sequential output of lines ending in CR LF in GBK. Nothing reaches the path
 // until commit(), which replaces an earlier file whole once every byte of the new one is on the
 // disk; a failed writer leaves the earlier file untouched. A symbolic link at the path is
 // refused, never written through.
-class AnsiTextWriter {
+class GbkTextWriter {
 public:
-    explicit AnsiTextWriter(const QString& path);
+    explicit GbkTextWriter(const QString& path);
 
     bool open();
     bool writeLine(QStringView text);
@@ -41,12 +32,13 @@ private:
     bool refuseWhatMustNotBeReplaced();
     bool writeOut();
     bool fail(FileProblem problem, const QString& reason = QString());
-    // Fails for the error of the system call just made.
+    // Fails for the error of the system call just made, or for the error code given.
     bool failWithSystemError();
+    bool failWithSystemError(int code);
 
     QString path_;
     QSaveFile file_;
-    QStringEncoder encoder_;
+    GbkEncoder encoder_;
     QByteArray pending_; // encoded lines not yet handed to the system
     FileProblem problem_ = FileProblem::None;
     QString reason_;
