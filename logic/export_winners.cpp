@@ -116,8 +116,13 @@ ExportResult ExportWinners(const ListControl& list, const Folders& folders, Mess
                       texts::notice());
         return {false, moved.path};
     }
-    QString text = QStringLiteral("导出完毕\n名单无法保存到程序所在的文件夹（%1），已改存到：\n%2")
-                       .arg(describe(beside), shown(moved.path));
+    // A folder that takes no new file is where an installed program lives: the documents
+    // folder is then the list's place, not a fault to warn of.
+    QString text =
+        beside.problem == FileProblem::FolderRefused
+            ? QStringLiteral("导出完毕。名单保存在：\n%1").arg(shown(moved.path))
+            : QStringLiteral("导出完毕\n名单无法保存到程序所在的文件夹（%1），已改存到：\n%2")
+                  .arg(describe(beside), shown(moved.path));
     if (earlierFileKept(beside.path))
         text += QStringLiteral("\n程序所在文件夹中的“%1”是较早的名单，没有更新。")
                     .arg(shown(beside.path));

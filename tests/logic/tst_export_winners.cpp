@@ -197,12 +197,14 @@ void TestExportWinners::fallbackSaysTheTrueReason_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("the earlier export is read-only")
         << u"read-only"_s << u"原有的导出文件是只读的"_s;
-    QTest::newRow("the folder takes no new file") << u"missing"_s << u"该文件夹不允许新建文件"_s;
+    // An installed program's folder: the documents folder is the expected place, said calmly.
+    QTest::newRow("the folder takes no new file") << u"missing"_s << QString();
     QTest::newRow("the path is too long") << u"too long"_s << u"文件路径过长"_s;
 }
 
 // When the list cannot go beside the program it goes to the documents folder, and the box
-// says why, where it went, and that a file beside the program is the older list.
+// says where it went; for a fault, also what it was and that a file beside the program is the
+// older list.
 void TestExportWinners::fallbackSaysTheTrueReason() {
     QFETCH(QString, cause);
     QFETCH(QString, reason);
@@ -233,10 +235,14 @@ void TestExportWinners::fallbackSaysTheTrueReason() {
     QCOMPARE(readFile(f.documentsPath()).size(), 8);
     QCOMPARE(f.messages.shown.size(), 1);
     const QString text = f.messages.shown[0].text;
-    QVERIFY2(text.startsWith(u"导出完毕"_s) && text.contains(reason) &&
-                 text.contains(QDir::toNativeSeparators(f.documentsPath())),
+    const QString documents = QDir::toNativeSeparators(f.documentsPath());
+    if (reason.isEmpty()) {
+        QCOMPARE(text, u"导出完毕。名单保存在：\n"_s + documents);
+        return;
+    }
+    QVERIFY2(text.startsWith(u"导出完毕\n名单无法保存到程序所在的文件夹（"_s + reason) &&
+                 text.contains(documents),
              qPrintable(text));
-    QVERIFY2(!text.contains(u"不可写入"_s), qPrintable(text));
     QCOMPARE(text.contains(u"是较早的名单，没有更新"_s), readOnly);
     if (readOnly)
         QCOMPARE(readFile(f.exportPath()), f.earlier);
