@@ -25,11 +25,11 @@ int main(int argc, char* argv[]) {
     // The services outlive every window, the settings window included.
     vornask::SystemClock clock;
     vornask::EntropyRandomSource random(clock);
-    vornask::QtMessageBox messages;
     vornask::DesktopUrlOpener urls;
     vornask::SystemFolders folders;
-    const vornask::Services services{random, messages, urls, folders,
-                                     [] { return std::make_unique<vornask::PreciseTimer>(); }};
+    const vornask::Services services{
+        random, [](QWidget& owner) { return std::make_unique<vornask::QtMessageBox>(owner); }, urls,
+        folders, [] { return std::make_unique<vornask::PreciseTimer>(); }};
 
     // Deletes itself when closed; the program ends when its last window has closed.
     auto* form1 = new vornask::Form1(services);

@@ -26,13 +26,14 @@ namespace {
 const QString Song = QStringLiteral("宋体");
 
 // White graphical-style buttons in every state; the frame alone shows hover, focus and a press.
-// No outline: the style would fill a focused button with its tinted focus rectangle.
+// No outline: the style would fill a focused button with its tinted focus rectangle. Only the
+// window's own buttons: a message box it owns keeps the system's look.
 const QString ButtonStyle = QStringLiteral(
-    "QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #a0a0a0;"
-    " border-radius: 2px; padding: 0px; outline: none; }"
-    "QPushButton:hover { border-color: #3c8fdc; }"
-    "QPushButton:focus { border-color: #0067c0; }"
-    "QPushButton:pressed { border-color: #00447f; }");
+    "#Form1 > QPushButton { background-color: #ffffff; color: #000000;"
+    " border: 1px solid #a0a0a0; border-radius: 2px; padding: 0px; outline: none; }"
+    "#Form1 > QPushButton:hover { border-color: #3c8fdc; }"
+    "#Form1 > QPushButton:focus { border-color: #0067c0; }"
+    "#Form1 > QPushButton:pressed { border-color: #00447f; }");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         qreal points) {
@@ -63,7 +64,8 @@ Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRec
 } // namespace
 
 Form1::Form1(Services services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)), timer1_(services_.makeTimer()) {
+    : QWidget(parent), services_(std::move(services)), messages_(services_.makeMessageBox(*this)),
+      timer1_(services_.makeTimer()) {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(design::twipsSize(9975, 6840));
@@ -145,7 +147,7 @@ void Form1::createControls() {
 void Form1::wireEvents() {
     // A click on 抽签 and a tick of the rolling draw do the same; so do both ways of adding.
     const auto draw = [this] { currentResult_->setText(DrawEntry(services_.random)); };
-    const auto add = [this] { addCurrentResult(*currentResult_, *winners_, services_.messages); };
+    const auto add = [this] { addCurrentResult(*currentResult_, *winners_, *messages_); };
     connect(command1_, &QPushButton::clicked, this, draw);
     timer1_->onTick(draw);
     connect(command2_, &QPushButton::clicked, this, [this] { clearList(*winners_); });
@@ -156,11 +158,11 @@ void Form1::wireEvents() {
     connect(command6_, &QPushButton::clicked, this, [this] { currentResult_->setText(QString()); });
     connect(command7_, &QPushButton::clicked, this, &QWidget::close);
     connect(command8_, &QPushButton::clicked, this, [this] {
-        RollingDraw(*rollState_, *speed_, *timer1_, services_.messages);
+        RollingDraw(*rollState_, *speed_, *timer1_, *messages_);
         currentResult_->settle();
     });
     connect(command9_, &QPushButton::clicked, this,
-            [this] { ExportWinners(*winners_, services_.folders, services_.messages); });
+            [this] { ExportWinners(*winners_, services_.folders, *messages_); });
 }
 
 void Form1::showForm2() {

@@ -44,6 +44,7 @@ private:
     NameLabel* label2_ = nullptr;
     QListWidget* list1_ = nullptr;
     QLineEdit* text1_ = nullptr;
+    std::unique_ptr<MessageBox> messages_;
     std::unique_ptr<Timer> timer1_;
 
     std::unique_ptr<LabelText> currentResult_;

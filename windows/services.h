@@ -10,13 +10,16 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace vornask {
 
 // What the windows ask of the platform. The program's start owns these for the whole run,
 // so a settings window that outlives the main window may keep using them.
 struct Services {
     RandomSource& random;
-    MessageBox& messages;
+    // The message boxes of a window, which belong to it.
+    std::function<std::unique_ptr<MessageBox>(QWidget& owner)> makeMessageBox;
     UrlOpener& urls;
     Folders& folders;
     // Each main window gets a timer of its own, which ends with the window.

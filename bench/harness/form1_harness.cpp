@@ -46,11 +46,15 @@ Form1Harness::Form1Harness() {
         fail(QStringLiteral("cannot make a temporary folder"));
     folders_.program = folder_.path();
     folders_.documents = folder_.path();
-    const Services services{random_, messages_, urls_, folders_, [this] {
-                                auto timer = std::make_unique<CountingTimer>();
-                                timer_ = timer.get();
-                                return timer;
-                            }};
+    const Services services{
+        random_,
+        [this](QWidget&) { return std::make_unique<test::ForwardingMessageBox>(messages_); }, urls_,
+        folders_,
+        [this] {
+            auto timer = std::make_unique<CountingTimer>();
+            timer_ = timer.get();
+            return timer;
+        }};
     form_ = new Form1(services);
     PaintCounter painted(*form_);
     form_->show();

@@ -3,11 +3,19 @@
 
 #include "message_box.h"
 
+class QWidget;
+
 namespace vornask {
 
+// The boxes of one window: each stays above that window and opens centred on it, so a click
+// on the window cannot bury the box that keeps it waiting.
 class QtMessageBox final : public MessageBox {
 public:
+    explicit QtMessageBox(QWidget& owner) : owner_(owner) {}
     void show(const QString& text, const QString& title) override;
+
+private:
+    QWidget& owner_;
 };
 
 } // namespace vornask

@@ -56,6 +56,16 @@ public:
     std::function<void()> onShow; // runs while the box would be on screen
 };
 
+// A window's own boxes, all shown in one FakeMessageBox.
+class ForwardingMessageBox final : public MessageBox {
+public:
+    explicit ForwardingMessageBox(MessageBox& shown) : shown_(shown) {}
+    void show(const QString& text, const QString& title) override { shown_.show(text, title); }
+
+private:
+    MessageBox& shown_;
+};
+
 class FakeUrlOpener final : public UrlOpener {
 public:
     void open(const QUrl& url) override { opened.append(url); }

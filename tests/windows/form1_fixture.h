@@ -71,8 +71,17 @@ inline QList<Form2*> openSettingsWindows() {
 
 class Form1Harness {
 public:
-    Form1Harness() {
-        form = new Form1(Services{random, messages, urls, folders, [this] {
+    using MessageBoxMaker = std::function<std::unique_ptr<MessageBox>(QWidget&)>;
+
+    Form1Harness() : Form1Harness(nullptr) {}
+
+    // The window's boxes are shown in messages, or made by makeMessageBox where one is given.
+    explicit Form1Harness(MessageBoxMaker makeMessageBox) {
+        if (!makeMessageBox)
+            makeMessageBox = [this](QWidget&) {
+                return std::make_unique<ForwardingMessageBox>(messages);
+            };
+        form = new Form1(Services{random, std::move(makeMessageBox), urls, folders, [this] {
                                       auto made = std::make_unique<WatchedTimer>(timersAlive);
                                       timer = made.get();
                                       return made;

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "form1_test_case.h"
 #include "gbk.h"
+#include "qt_message_box.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace vornask;
@@ -33,6 +40,8 @@ private slots:
 
     void exportWritesTheListInOrder_data();
     void exportWritesTheListInOrder();
+
+    void messageBoxBelongsToTheWindow();
 };
 
 void TestForm1Events::drawShowsAnEntryAndReplacesTheLast() {
@@ -314,6 +323,58 @@ void TestForm1Events::exportWritesTheListInOrder() {
     QCOMPARE(h_->messages.shown[0].title, u"提示"_s);
     QCOMPARE(onScreen, expected); // complete before the user is told
     QCOMPARE(h_->listItems(), items);
+}
+
+// A box without an owner goes behind the window at the first click on it (Windows), leaving a
+// window that takes no input and looks hung; and it opens in the middle of the screen.
+void TestForm1Events::messageBoxBelongsToTheWindow() {
+    h_.reset(); // which removes every main window
+    h_ = std::make_unique<Form1Harness>(
+        [](QWidget& owner) { return std::make_unique<QtMessageBox>(owner); });
+    Form1* form = h_->form;
+    // Away from the middle of the screen, where a box without an owner would open.
+    form->move(form->screen()->availableGeometry().topLeft() + QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    QWidget* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    QPoint offCentre;
+    bool styledLikeTheWindow = true;
+    bool ownedBySystem = false; // the system's own record of the box's owner window
+    int tries = 0;
+    std::function<void()> look = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box && ++tries < 500) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        if (!box)
+            return;
+        owner = box->parentWidget();
+        modality = box->windowModality();
+        offCentre = box->frameGeometry().center() - form->frameGeometry().center();
+        const QPushButton* ok = box->findChild<QPushButton*>();
+        styledLikeTheWindow = !ok || ok->testAttribute(Qt::WA_StyleSheetTarget);
+#ifdef Q_OS_WIN
+        ownedBySystem = GetWindow(reinterpret_cast<HWND>(box->winId()), GW_OWNER) ==
+                        reinterpret_cast<HWND>(form->winId());
+#else
+        ownedBySystem = true;
+#endif
+        box->accept();
+    };
+    QTimer::singleShot(0, look);
+    h_->typeSpeed(u"-5"_s);
+    h_->click("Command8"); // a speed the timer cannot take: the box, until dismissed
+
+    QCOMPARE(owner, form);
+    QVERIFY(ownedBySystem);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QVERIFY2(offCentre.manhattanLength() <= 40,
+             qPrintable(u"the box is %1, %2 px off the window's centre"_s.arg(offCentre.x())
+                            .arg(offCentre.y())));
+    QVERIFY2(!styledLikeTheWindow, "the box's button has the style of the window's buttons");
+    QCOMPARE(h_->button("Command8")->text(), u"开始"_s);
 }
 
 QTEST_MAIN(TestForm1Events)
