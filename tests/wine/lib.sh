@@ -75,3 +75,106 @@ wine_hand_over() {
         export LOCPATH="$VORNASK_WINE_DIR/locale"
     fi
 }
+
+# Ends the program started by wine_launch with 退出 and waits for it to end with status 0.
+wine_quit() {
+    e2e_click_twips 8640 4320 1215 495 # 退出
+    wine_wait_for_end 退出
+}
+
+# A prefix as wine_e2e_begin makes it, logs in E2E_DIR, and where the installer puts the
+# program: INSTALL_FOLDER in Program Files, INSTALL_SHORTCUT in the Start menu, INSTALL_KEY
+# the entry in the list of programs (64-bit registry view).
+wine_installer_begin() {
+    wine_e2e_begin "$1"
+    E2E_DIR="$VORNASK_WINE_DIR/logs"
+    mkdir -p "$E2E_DIR"
+    INSTALL_FOLDER="$WINEPREFIX/drive_c/Program Files/Vornask抽签"
+    INSTALL_SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    INSTALL_SHORTCUT+="/Vornask抽签.lnk"
+    INSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VornaskDraw'
+}
+
+# Prints the data of value $1 of the entry in the list of programs; fails without the entry.
+wine_installed_value() {
+    local out
+    out="$(wine_run reg query "$INSTALL_KEY" /v "$1" 2>/dev/null)" || return 1
+    # reg writes in the console's code page, 936 here.
+    iconv -f GBK -t UTF-8 <<<"$out" | tr -d '\r' | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
+}
+
+# Prints all an installation is made of, to compare before and after: each file below the
+# folders given, with its checksum (or that a folder is missing), the shortcut's checksum and
+# the entry in the list of programs.
+wine_installed_state() {
+    local path
+    for path in "$@" "$INSTALL_SHORTCUT"; do
+        if [ -e "$path" ]; then
+            find "$path" -type f -print0 | sort -z | xargs -0 md5sum
+        else
+            echo "missing: $path"
+        fi
+    done
+    wine_run reg query "$INSTALL_KEY" 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r' ||
+        echo "no entry"
+}
+
+# Fails unless wine_installed_state of the folders after $2 prints $1; $2 says what ran.
+wine_expect_installed() {
+    local expected="$1" what="$2" now
+    shift 2
+    now="$(wine_installed_state "$@")"
+    [ "$now" = "$expected" ] ||
+        e2e_fail "$what changed the installation: $(diff <(echo "$expected") <(echo "$now"))"
+}
+
+# The Wine processes of this prefix, one id a line, sorted.
+wine_processes() {
+    local pid
+    for pid in $(grep -lzxF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null |
+        cut -d/ -f3); do
+        if [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == */wine* ]]; then
+            echo "$pid"
+        fi
+    done | sort
+}
+
+# Runs a Windows program as wine_run does, then waits for what it started to end as well: the
+# uninstaller hands its work to a copy of itself and returns at once. For a prefix in which
+# another program goes on running, where wineserver -w would wait for that one too.
+wine_run_and_wait() {
+    local before status=0
+    before="$(wine_processes)"
+    wine_run "$@" || status=$?
+    for _ in $(seq 300); do
+        comm -13 <(echo "$before") <(wine_processes) | grep -q . || return "$status"
+        sleep 0.1
+    done
+    e2e_fail "what $1 started did not end"
+}
+
+# The texts of the open windows, as window_texts.exe (WINE_WINDOW_TEXTS) prints them: each
+# visible top-level window's title, then the texts of its controls, each after a tab.
+wine_window_texts() {
+    wine_run "$WINE_WINDOW_TEXTS"
+}
+
+# Waits for a window or control (a tab, then its text) reading exactly $1.
+wine_wait_for_text() {
+    local texts
+    for _ in $(seq 300); do
+        texts="$(wine_window_texts)"
+        grep -qxF -- "$1" <<<"$texts" && return 0
+        sleep 0.1
+    done
+    e2e_fail "no window reads '$1'; the windows read: $texts"
+}
+
+# Clicks the button reading $1 as soon as there is one.
+wine_press() {
+    for _ in $(seq 300); do
+        wine_run "$WINE_WINDOW_TEXTS" press "$1" && return 0
+        sleep 0.1
+    done
+    e2e_fail "no button '$1'; the windows read: $(wine_window_texts)"
+}

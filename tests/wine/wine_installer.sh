@@ -12,25 +12,18 @@ if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
     echo "SKIP: needs root to install for all users and to act as a normal user"
     exit 77
 fi
-wine_e2e_begin "$1"
-E2E_DIR="$VORNASK_WINE_DIR/logs"
-mkdir -p "$E2E_DIR"
-
-drive="$WINEPREFIX/drive_c"
-folder="$drive/Program Files/Vornask抽签"
-shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Vornask抽签.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VornaskDraw'
+wine_installer_begin "$1"
+folder="$INSTALL_FOLDER"
 
 wine_run "$setup" /S >"$E2E_DIR/setup.log" 2>&1 || e2e_fail "the installer failed ($?)"
 [ -f "$folder/vornask-draw.exe" ] || e2e_fail "no program in Program Files"
 [ -f "$folder/uninstall.exe" ] || e2e_fail "no uninstaller beside the program"
-[ -f "$shortcut" ] || e2e_fail "no shortcut in the Start menu"
-# reg writes in the console's code page, 936 here.
-entry="$(wine_run reg query "$key" /v DisplayName 2>/dev/null | iconv -f GBK -t UTF-8)" ||
-    e2e_fail "no entry in the list of programs"
-grep -q 'REG_SZ *Vornask抽签' <<<"$entry" || e2e_fail "the list of programs shows: $entry"
-uninstall="$(wine_run reg query "$key" /v QuietUninstallString 2>/dev/null | tr -d '\r')"
-grep -q 'uninstall.exe" /S' <<<"$uninstall" || e2e_fail "no silent uninstall: $uninstall"
+[ -f "$INSTALL_SHORTCUT" ] || e2e_fail "no shortcut in the Start menu"
+name="$(wine_installed_value DisplayName)" || e2e_fail "no entry in the list of programs"
+[ "$name" = "Vornask抽签" ] || e2e_fail "the list of programs shows: $name"
+uninstall="$(wine_installed_value QuietUninstallString)"
+[ "$uninstall" = '"C:\Program Files\Vornask抽签\uninstall.exe" /S' ] ||
+    e2e_fail "no silent uninstall: $uninstall"
 
 # A teacher without administrator rights starts it: the program's folder belongs to the
 # administrator (here root), the rest of the prefix to the user, so the export goes to the
@@ -44,9 +37,8 @@ WINE_AS=("${as_user[@]}")
 wine_launch "$folder/vornask-draw.exe"
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
 [ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "the installed program's caption is '$caption'"
-e2e_export_to_documents "$folder" "$drive/users/$user/Documents" "$user"
-e2e_click_twips 8640 4320 1215 495 # 退出
-wine_wait_for_end 退出
+e2e_export_to_documents "$folder" "$WINEPREFIX/drive_c/users/$user/Documents" "$user"
+wine_quit
 "${as_user[@]}" timeout 30 wineserver -k
 "${as_user[@]}" timeout 30 wineserver -w
 wine_hand_over root
@@ -57,6 +49,6 @@ wine_run "$folder/uninstall.exe" /S >"$E2E_DIR/uninstall.log" 2>&1 ||
     e2e_fail "the uninstaller failed ($?)"
 timeout 120 wineserver -w
 [ ! -e "$folder" ] || e2e_fail "Program Files still holds: $(ls -A "$folder")"
-[ ! -e "$shortcut" ] || e2e_fail "the shortcut is still in the Start menu"
-wine_run reg query "$key" >/dev/null 2>&1 && e2e_fail "the list of programs still has it"
+[ ! -e "$INSTALL_SHORTCUT" ] || e2e_fail "the shortcut is still in the Start menu"
+wine_installed_value DisplayName >/dev/null && e2e_fail "the list of programs still has it"
 echo "PASS: installed silently; for $user '$caption' exported to Documents; uninstalled without a trace"

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// What the open windows say, for the tests of the installer: X shows Wine's windows only as
+// pictures, so this asks Windows for their texts.
+//
+//   window_texts.exe             prints each visible top-level window's title, then the text
+//                                of each of its visible controls, a tab before it (UTF-8)
+//   window_texts.exe press TEXT  clicks the visible button reading TEXT; status 1 if none does
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::wstring textOf(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+void print(const std::wstring& line) {
+    const std::wstring withEnd = line + L'\n';
+    const int size = WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), int(withEnd.size()), nullptr,
+                                         0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), int(withEnd.size()), bytes.data(), size,
+                        nullptr, nullptr);
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), DWORD(size), &written, nullptr);
+}
+
+BOOL CALLBACK printControl(HWND control, LPARAM) {
+    const std::wstring text = textOf(control);
+    // An icon's "text" is the number of its resource, after a U+FFFF.
+    if (IsWindowVisible(control) && !text.empty() && text[0] != L'\xffff')
+        print(L'\t' + text);
+    return TRUE;
+}
+
+BOOL CALLBACK printWindow(HWND window, LPARAM) {
+    if (IsWindowVisible(window)) {
+        print(textOf(window));
+        EnumChildWindows(window, printControl, 0);
+    }
+    return TRUE;
+}
+
+struct Press {
+    const wchar_t* text;
+    bool pressed;
+};
+
+BOOL CALLBACK pressControl(HWND control, LPARAM param) {
+    auto* press = reinterpret_cast<Press*>(param);
+    wchar_t kind[16] = {};
+    GetClassNameW(control, kind, 16);
+    if (IsWindowVisible(control) && IsWindowEnabled(control) && lstrcmpiW(kind, L"Button") == 0 &&
+        textOf(control) == press->text) {
+        // The message a click on it sends its dialog.
+        PostMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
+                     LPARAM(control));
+        press->pressed = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK pressInWindow(HWND window, LPARAM param) {
+    if (IsWindowVisible(window))
+        EnumChildWindows(window, pressControl, param);
+    return !reinterpret_cast<Press*>(param)->pressed;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wstring(argv[1]) == L"press") {
+        Press press{argv[2], false};
+        EnumWindows(pressInWindow, LPARAM(&press));
+        return press.pressed ? 0 : 1;
+    }
+    if (argc != 1)
+        return 2;
+    EnumWindows(printWindow, 0);
+    return 0;
+}
