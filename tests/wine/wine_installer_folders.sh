@@ -12,10 +12,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 setup="$2"
 WINE_WINDOW_TEXTS="$3"
-if [ "$(id -u)" -ne 0 ] || ! command -v chattr >/dev/null; then
-    echo "SKIP: needs root to make a folder immutable"
-    exit 77
-fi
 wine_installer_begin "$1"
 trap 'chattr -i "$INSTALL_FOLDER" 2>/dev/null || true; wine_e2e_stop' EXIT
 other="$WINEPREFIX/drive_c/Other"
@@ -23,25 +19,28 @@ left="$WINEPREFIX/drive_c/Left"
 
 wine_run "$setup" /S >"$E2E_DIR/setup.log" 2>&1 || e2e_fail "the installer failed ($?)"
 installed="$(wine_installed_state "$INSTALL_FOLDER")"
-chattr +i "$INSTALL_FOLDER" || {
-    echo "SKIP: the file system has no immutable folders"
-    exit 77
-}
-wine_run_and_wait "$INSTALL_FOLDER/uninstall.exe" /S >"$E2E_DIR/uninstall.log" 2>&1 || true
-wine_expect_installed "$installed" "the uninstaller" "$INSTALL_FOLDER"
-wine_run_and_wait "$INSTALL_FOLDER/uninstall.exe" >>"$E2E_DIR/uninstall.log" 2>&1 &
-uninstall_pid=$!
-wine_press '卸载(&U)'
-wine_wait_for_text $'\t卸载未完成：无法删除 C:\\Program Files\\Vornask抽签\\vornask-draw.exe'
-wine_press '确定'
-wait "$uninstall_pid" || e2e_fail "the uninstaller did not end after saying so"
-wine_expect_installed "$installed" "the uninstaller by hand" "$INSTALL_FOLDER"
-status=0
-wine_run "$setup" /S '/D=C:\Other' >>"$E2E_DIR/setup.log" 2>&1 || status=$?
-[ "$status" -eq 2 ] || e2e_fail "the installer into C:\\Other ended with $status"
-[ ! -e "$other/vornask-draw.exe" ] || e2e_fail "the installer put the program into C:\\Other"
-wine_expect_installed "$installed" "the installer into C:\\Other" "$INSTALL_FOLDER"
-chattr -i "$INSTALL_FOLDER"
+# A folder made immutable takes root and a file system that has such folders; without them
+# that part is left out and the rest still runs.
+if [ "$(id -u)" -eq 0 ] && command -v chattr >/dev/null &&
+    chattr +i "$INSTALL_FOLDER" 2>/dev/null; then
+    wine_run_and_wait "$INSTALL_FOLDER/uninstall.exe" /S >"$E2E_DIR/uninstall.log" 2>&1 || true
+    wine_expect_installed "$installed" "the uninstaller" "$INSTALL_FOLDER"
+    wine_run_and_wait "$INSTALL_FOLDER/uninstall.exe" >>"$E2E_DIR/uninstall.log" 2>&1 &
+    uninstall_pid=$!
+    wine_press '卸载(&U)'
+    wine_wait_for_text $'\t卸载未完成：无法删除 C:\\Program Files\\Vornask抽签\\vornask-draw.exe'
+    wine_press '确定'
+    wait "$uninstall_pid" || e2e_fail "the uninstaller did not end after saying so"
+    wine_expect_installed "$installed" "the uninstaller by hand" "$INSTALL_FOLDER"
+    status=0
+    wine_run "$setup" /S '/D=C:\Other' >>"$E2E_DIR/setup.log" 2>&1 || status=$?
+    [ "$status" -eq 2 ] || e2e_fail "the installer into C:\\Other ended with $status"
+    [ ! -e "$other/vornask-draw.exe" ] || e2e_fail "the installer put the program into C:\\Other"
+    wine_expect_installed "$installed" "the installer into C:\\Other" "$INSTALL_FOLDER"
+    chattr -i "$INSTALL_FOLDER"
+else
+    echo "NOTE: no immutable folder here (root and a file system with them): that part is left out"
+fi
 
 wine_run_and_wait "$setup" /S '/D=C:\Other' >>"$E2E_DIR/setup.log" 2>&1 ||
     e2e_fail "the installer into C:\\Other failed ($?)"
