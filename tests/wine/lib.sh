@@ -178,3 +178,14 @@ wine_press() {
     done
     e2e_fail "no button '$1'; the windows read: $(wine_window_texts)"
 }
+
+# Uninstalls the installation in folder $1 silently and fails unless nothing of it is left: the
+# folder, the shortcut and the entry in the list of programs.
+wine_uninstall_completely() {
+    wine_run_and_wait "$1/uninstall.exe" /S >>"$E2E_DIR/uninstall.log" 2>&1 ||
+        e2e_fail "the uninstaller failed ($?)"
+    [ ! -e "$1" ] || e2e_fail "$1 still holds: $(ls -A "$1")"
+    [ ! -e "$INSTALL_SHORTCUT" ] || e2e_fail "the shortcut is still in the Start menu"
+    wine_installed_value DisplayName >/dev/null && e2e_fail "the list of programs still has it"
+    return 0
+}

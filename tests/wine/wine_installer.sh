@@ -43,12 +43,7 @@ wine_quit
 "${as_user[@]}" timeout 30 wineserver -w
 wine_hand_over root
 
-# The uninstaller runs from a copy of itself in the temporary folder and returns at once;
-# the Wine server ends when that copy has.
-wine_run "$folder/uninstall.exe" /S >"$E2E_DIR/uninstall.log" 2>&1 ||
-    e2e_fail "the uninstaller failed ($?)"
-timeout 120 wineserver -w
-[ ! -e "$folder" ] || e2e_fail "Program Files still holds: $(ls -A "$folder")"
-[ ! -e "$INSTALL_SHORTCUT" ] || e2e_fail "the shortcut is still in the Start menu"
-wine_installed_value DisplayName >/dev/null && e2e_fail "the list of programs still has it"
+# The uninstaller runs from a copy of itself in the temporary folder and returns at once; the
+# check waits for that copy.
+wine_uninstall_completely "$folder"
 echo "PASS: installed silently; for $user '$caption' exported to Documents; uninstalled without a trace"

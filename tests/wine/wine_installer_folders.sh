@@ -62,10 +62,6 @@ wine_run_and_wait "$left/uninstall.exe" /S >>"$E2E_DIR/uninstall.log" 2>&1 ||
 [ ! -e "$left" ] || e2e_fail "the copy's folder still holds: $(ls -A "$left")"
 wine_expect_installed "$installed" "the copy's uninstaller" "$other"
 
-wine_run_and_wait "$other/uninstall.exe" /S >>"$E2E_DIR/uninstall.log" 2>&1 ||
-    e2e_fail "the uninstaller failed ($?)"
-[ ! -e "$other" ] || e2e_fail "C:\\Other still holds: $(ls -A "$other")"
-[ ! -e "$INSTALL_SHORTCUT" ] || e2e_fail "the shortcut is still in the Start menu"
-wine_installed_value DisplayName >/dev/null && e2e_fail "the list of programs still has it"
+wine_uninstall_completely "$other"
 echo "PASS: a program file that stayed stopped both; installed again into C:\\Other, only" \
     "that installation is left; a copy's uninstaller removed the copy alone"

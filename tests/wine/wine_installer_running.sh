@@ -84,10 +84,6 @@ unchanged "the uninstaller, cancelled"
 
 # Closed, it goes.
 wine_quit
-wine_run_and_wait "$INSTALL_FOLDER/uninstall.exe" /S >>"$E2E_DIR/uninstall.log" 2>&1 ||
-    e2e_fail "the uninstaller failed ($?)"
-[ ! -e "$INSTALL_FOLDER" ] || e2e_fail "Program Files still holds: $(ls -A "$INSTALL_FOLDER")"
-[ ! -e "$INSTALL_SHORTCUT" ] || e2e_fail "the shortcut is still in the Start menu"
-wine_installed_value DisplayName >/dev/null && e2e_fail "the list of programs still has it"
+wine_uninstall_completely "$INSTALL_FOLDER"
 echo "PASS: while the program ran nothing changed, exit code 2 with /S; upgraded to" \
     "$next_version once it was closed; uninstalled then"
