@@ -109,10 +109,6 @@ bool GbkTextWriter::commit() {
     return true;
 }
 
-bool GbkTextWriter::failWithSystemError() {
-    return failWithSystemError(lastSystemError()); // before any other call can change it
-}
-
 bool GbkTextWriter::failWithSystemError(int code) {
     const FileProblem problem = problemOfSystemError(code);
     return fail(problem, problem == FileProblem::Other ? qt_error_string(code) : QString());

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "file_problem.h"
-
 #include "gbk.h"
 
 #include <QByteArray>
@@ -32,9 +31,9 @@ private:
     bool refuseWhatMustNotBeReplaced();
     bool writeOut();
     bool fail(FileProblem problem, const QString& reason = QString());
-    // Fails for the error of the system call just made, or for the error code given.
-    bool failWithSystemError();
-    bool failWithSystemError(int code);
+    // Fails for a system error: by default that of the system call just made, read before
+    // any other call can change it.
+    bool failWithSystemError(int code = lastSystemError());
 
     QString path_;
     QSaveFile file_;

@@ -19,6 +19,5 @@ size="$(wine_size_of "$E2E_WINDOW")"
 
 e2e_draw_add_export "$E2E_DIR" "$roster_names"
 
-e2e_click_twips 8640 4320 1215 495 # 退出
-wine_wait_for_end 退出
+wine_quit
 echo "PASS: '$caption' at $size; exported '$E2E_NAME' twice in GBK ($E2E_LINE); ended on 退出"
