@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "class_roster.h"
 #include "clock.h"
 #include "desktop_url_opener.h"
 #include "file_size_limit.h"
+#include "file_watcher.h"
 #include "folders.h"
 #include "form1.h"
 #include "qt_message_box.h"
 #include "random_source.h"
 #include "services.h"
+#include "system_text_editor.h"
 #include "timer.h"
 
 #include <QApplication>
@@ -22,17 +25,31 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     vornask::setUpApplication();
 
+    // The class list the teacher wrote, if there is one. A list with faults is not drawn from:
+    // the teacher is told which lines to correct, and the program ends.
+    vornask::SystemFolders folders;
+    vornask::StartingRoster start = vornask::findStartingRoster(folders);
+    if (!start.roster) {
+        vornask::QtMessageBox().show(start.refusal, vornask::rosterRefusalTitle());
+        return 1;
+    }
+
     // The services outlive every window, the settings window included.
     vornask::SystemClock clock;
     vornask::EntropyRandomSource random(clock);
     vornask::DesktopUrlOpener urls;
-    vornask::SystemFolders folders;
+    vornask::SystemTextEditor editor;
     const vornask::Services services{
-        random, [](QWidget& owner) { return std::make_unique<vornask::QtMessageBox>(owner); }, urls,
-        folders, [] { return std::make_unique<vornask::PreciseTimer>(); }};
+        random,
+        [](QWidget& owner) { return std::make_unique<vornask::QtMessageBox>(&owner); },
+        urls,
+        folders,
+        [] { return std::make_unique<vornask::PreciseTimer>(); },
+        editor,
+        [] { return std::make_unique<vornask::SystemFileWatcher>(); }};
 
     // Deletes itself when closed; the program ends when its last window has closed.
-    auto* form1 = new vornask::Form1(services);
+    auto* form1 = new vornask::Form1(services, std::move(*start.roster));
     form1->show();
     return QApplication::exec();
 }

@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "draw.h"
 
-#include "roster.h"
 #include "rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vornask {
 
-int drawPosition(float r) {
-    // Single precision on purpose: floor(r * 43) + 1 stays within 1..43 for every r < 1.
-    const float scaled = std::floor(r * 43.0f) + 1.0f;
-    return roundToInt16(scaled).value_or(1);
+int drawPosition(float r, int size) {
+    // Single precision on purpose: for every r < 1 and every size up to 2^24, floor(r * size)
+    // stays below size, and a class of 43 draws every position as it always has. Every size
+    // a class may have fits the 16 bits of the position.
+    static_assert(MaxRosterSize <= 32767);
+    const float scaled = std::floor(r * static_cast<float>(size)) + 1.0f;
+    return std::clamp(static_cast<int>(roundToInt16(scaled).value_or(1)), 1, size);
 }
 
-QString DrawEntry(RandomSource& random) {
+QString DrawEntry(RandomSource& random, const Roster& roster) {
     random.reseedFromClock();
-    return rosterEntry(drawPosition(random.next()));
+    return roster.entry(drawPosition(random.next(), roster.size()));
 }
 
 } // namespace vornask

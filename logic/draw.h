@@ -2,15 +2,16 @@
 #pragma once
 
 #include "random_source.h"
+#include "roster.h"
 
 #include <QString>
 
 namespace vornask {
 
-// The roster position 1..43 for a random value 0 <= r < 1.
-int drawPosition(float r);
+// The position 1..size in a class of that size for a random value 0 <= r < 1.
+int drawPosition(float r, int size);
 
 // One draw: stirs the clock into the random source, then picks an entry uniformly.
-QString DrawEntry(RandomSource& random);
+QString DrawEntry(RandomSource& random, const Roster& roster);
 
 } // namespace vornask

@@ -1,36 +1,43 @@
 // SPDX-License-Identifier: MIT
 #include "roster.h"
 
-#include <array>
+#include <iterator>
 #include <string_view>
 
 namespace vornask {
 
 namespace {
 
-// The class, compiled in from the roster file when the build is configured (roster.cmake).
-// Two-character names carry two blanks in the middle so that every name covers the width of
-// three characters.
-constexpr std::array<std::u16string_view, RosterSize> Roster = {
+// The built-in class, compiled in from the class list the build is configured with
+// (roster.cmake), stored as the program reads a class list.
+constexpr std::u16string_view BuiltIn[] = {
 #include "roster_table.inc"
 };
 
+static_assert(std::size(BuiltIn) >= 1 && std::size(BuiltIn) <= MaxRosterSize);
+
 } // namespace
 
-QString rosterEntry(int position) {
-    Q_ASSERT(position >= 1 && position <= RosterSize);
-    // The table lives as long as the program: the string refers to it instead of copying it,
-    // which keeps a draw free of allocations.
-    const std::u16string_view entry = Roster[static_cast<std::size_t>(position - 1)];
-    return QString::fromRawData(reinterpret_cast<const QChar*>(entry.data()),
-                                static_cast<qsizetype>(entry.size()));
+const Roster& Roster::builtIn() {
+    static const Roster roster = [] {
+        QStringList entries;
+        entries.reserve(static_cast<qsizetype>(std::size(BuiltIn)));
+        // The table lives as long as the program: the strings refer to it instead of copying.
+        for (const std::u16string_view entry : BuiltIn)
+            entries.append(QString::fromRawData(reinterpret_cast<const QChar*>(entry.data()),
+                                                static_cast<qsizetype>(entry.size())));
+        return Roster(std::move(entries));
+    }();
+    return roster;
 }
 
-bool isRosterEntry(const QString& text) {
-    for (const std::u16string_view entry : Roster)
-        if (text == QStringView(entry))
-            return true;
-    return false;
+Roster::Roster(QStringList entries) : entries_(std::move(entries)) {
+    Q_ASSERT(!entries_.isEmpty() && entries_.size() <= MaxRosterSize);
+}
+
+QString Roster::entry(int position) const {
+    Q_ASSERT(position >= 1 && position <= size());
+    return entries_.at(position - 1);
 }
 
 } // namespace vornask

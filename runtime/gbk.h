@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 #include <QStringView>
 
 #include <memory>
@@ -33,5 +35,9 @@ private:
 
 // One text in GBK, as GbkEncoder::encode.
 std::optional<QByteArray> toGbk(QStringView text);
+
+// Bytes in GBK as text; empty when they are not GBK (a byte sequence with no character), so
+// that a file in another code page is never read as a wrong name.
+std::optional<QString> fromGbk(QByteArrayView bytes);
 
 } // namespace vornask

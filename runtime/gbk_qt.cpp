@@ -2,6 +2,7 @@
 // GBK through Qt's converter, which has it wherever Qt is built with ICU, as on Linux.
 #include "gbk.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace vornask {
@@ -21,9 +22,23 @@ std::optional<QByteArray> GbkEncoder::convert(QStringView text) {
         return std::nullopt;
     encoder.resetState();
     QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    if (encoder.hasError()) {
+        // ICU's converter keeps the error through a reset: the next text gets a fresh one.
+        converter_ = std::make_unique<Converter>();
         return std::nullopt;
+    }
     return bytes;
+}
+
+std::optional<QString> fromGbk(QByteArrayView bytes) {
+    QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        return std::nullopt;
+    QString text = decoder.decode(bytes);
+    // A sequence cut off at the end is held back rather than reported.
+    if (decoder.hasError() || text.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return text;
 }
 
 } // namespace vornask

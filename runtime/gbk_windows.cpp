@@ -43,4 +43,23 @@ std::optional<QByteArray> GbkEncoder::convert(QStringView text) {
     return bytes;
 }
 
+std::optional<QString> fromGbk(QByteArrayView bytes) {
+    if (bytes.isEmpty())
+        return QString();
+    if (bytes.size() > INT_MAX)
+        return std::nullopt;
+    const int length = static_cast<int>(bytes.size());
+    // With MB_ERR_INVALID_CHARS Windows refuses the bytes instead of putting "?" in.
+    const int size =
+        MultiByteToWideChar(Gbk, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0);
+    if (size <= 0)
+        return std::nullopt;
+    QString text(size, Qt::Uninitialized);
+    const int written = MultiByteToWideChar(Gbk, MB_ERR_INVALID_CHARS, bytes.data(), length,
+                                            reinterpret_cast<wchar_t*>(text.data()), size);
+    if (written != size)
+        return std::nullopt;
+    return text;
+}
+
 } // namespace vornask

@@ -13,8 +13,10 @@
 #include "version.h"
 #include "winners_list.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
 #include <iterator>
@@ -63,9 +65,11 @@ Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRec
 
 } // namespace
 
-Form1::Form1(Services services, QWidget* parent)
+Form1::Form1(Services services, RosterInUse roster, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), messages_(services_.makeMessageBox(*this)),
-      timer1_(services_.makeTimer()) {
+      timer1_(services_.makeTimer()),
+      classRoster_(std::move(roster), services_.folders, services_.editor,
+                   services_.makeFileWatcher(), services_.makeTimer(), *messages_) {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(design::twipsSize(9975, 6840));
@@ -74,6 +78,7 @@ Form1::Form1(Services services, QWidget* parent)
     setStyleSheet(ButtonStyle);
     setWindowIcon(appIcon());
     createControls();
+    createMenu();
     wireEvents();
     // Load: the caption is composed before the window is first shown.
     setWindowTitle(mainWindowCaption());
@@ -144,9 +149,28 @@ void Form1::createControls() {
     winners_ = std::make_unique<ListWidgetControl>(*list1_);
 }
 
+void Form1::createMenu() {
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("Form1Menu"));
+    QAction* editRoster = menu_->addAction(QStringLiteral("编辑名单"));
+    editRoster->setObjectName(QStringLiteral("EditRoster"));
+    connect(editRoster, &QAction::triggered, this, [this] { classRoster_.edit(); });
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu belongs to the window's ground and its labels, not to its buttons, the list or
+    // the speed box.
+    QWidget* under = childAt(event->pos());
+    if (under && !qobject_cast<QLabel*>(under))
+        return;
+    menu_->popup(event->globalPos());
+}
+
 void Form1::wireEvents() {
     // A click on 抽签 and a tick of the rolling draw do the same; so do both ways of adding.
-    const auto draw = [this] { currentResult_->setText(DrawEntry(services_.random)); };
+    const auto draw = [this] {
+        currentResult_->setText(DrawEntry(services_.random, classRoster_.roster()));
+    };
     const auto add = [this] { addCurrentResult(*currentResult_, *winners_, *messages_); };
     connect(command1_, &QPushButton::clicked, this, draw);
     timer1_->onTick(draw);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "class_roster.h"
 #include "qt_controls.h"
 #include "services.h"
 
@@ -11,6 +12,7 @@
 
 class QListWidget;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace vornask {
@@ -23,11 +25,17 @@ class Form2;
 class Form1 final : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(Services services, QWidget* parent = nullptr);
+    // Draws from the given class, the built-in one unless a class list was found.
+    explicit Form1(Services services, RosterInUse roster = {}, QWidget* parent = nullptr);
     ~Form1() override;
+
+protected:
+    // A right click (or a long press) on the window's ground or a label: the window's menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createControls();
+    void createMenu();
     void wireEvents();
     void showForm2();
 
@@ -46,6 +54,8 @@ private:
     QLineEdit* text1_ = nullptr;
     std::unique_ptr<MessageBox> messages_;
     std::unique_ptr<Timer> timer1_;
+    ClassRoster classRoster_;
+    QMenu* menu_ = nullptr;
 
     std::unique_ptr<LabelText> currentResult_;
     std::unique_ptr<ButtonText> rollState_;

@@ -3,9 +3,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyle>
+
+#include <cmath>
 
 namespace vornask {
 
@@ -48,32 +50,50 @@ void NameLabel::announce() {
     QAccessible::updateAccessibility(&event);
 }
 
+QFont NameLabel::fittedFont(const QString& text) const {
+    QFont fitted = font();
+    const qreal width = contentsRect().width();
+    qreal advance = QFontMetricsF(fitted).horizontalAdvance(text);
+    if (advance <= width)
+        return fitted;
+    // Outlines scale with the size; a step of a quarter point makes up for hinting.
+    qreal size = std::floor(fitted.pointSizeF() * width / advance * 4) / 4;
+    for (;;) {
+        size = std::max(size, SmallestPointSize);
+        fitted.setPointSizeF(size);
+        advance = QFontMetricsF(fitted).horizontalAdvance(text);
+        if (advance <= width || size <= SmallestPointSize)
+            return fitted;
+        size -= 0.25;
+    }
+}
+
 void NameLabel::paintEvent(QPaintEvent* /*event*/) {
     if (text().isEmpty())
         return;
     const QRect area = contentsRect();
     const qreal ratio = devicePixelRatioF();
-    // Everything the picture depends on; the shared cache drops the oldest when it is full.
-    const QString key = QStringLiteral("vornask-name/%1/%2/%3x%4/%5/%6")
+    // Everything the picture depends on.
+    const QString key = QStringLiteral("%1/%2/%3x%4/%5/%6")
                             .arg(text())
                             .arg(ratio)
                             .arg(area.width())
                             .arg(area.height())
                             .arg(font().key())
                             .arg(palette().color(foregroundRole()).rgba());
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(area.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setFont(font());
+    QPixmap* picture = pictures_.object(key);
+    if (!picture) {
+        picture = new QPixmap(area.size() * ratio);
+        picture->setDevicePixelRatio(ratio);
+        picture->fill(Qt::transparent);
+        QPainter painter(picture);
+        painter.setFont(fittedFont(text()));
         style()->drawItemText(&painter, QRect(QPoint(), area.size()), int(alignment()), palette(),
                               isEnabled(), text(), foregroundRole());
         painter.end();
-        QPixmapCache::insert(key, picture);
+        pictures_.insert(key, picture);
     }
-    QPainter(this).drawPixmap(area.topLeft(), picture);
+    QPainter(this).drawPixmap(area.topLeft(), *picture);
 }
 
 } // namespace vornask

@@ -3,11 +3,16 @@
 
 #include "clickable_label.h"
 
+#include <QCache>
+#include <QPixmap>
+
 namespace vornask {
 
-// The big label showing the drawn name. While rolling it shows up to a thousand names a
-// second, drawn from outlines at this size; it keeps each name's picture so that a repaint
-// only copies it.
+// The big label showing the drawn name, whole on one line: at the label's own size where it
+// fits, as every name of three characters does, else at the largest size that fits, down to
+// SmallestPointSize. While rolling it shows up to a thousand names a second, drawn from
+// outlines at this size; it keeps the pictures of the names last shown, so that a repaint of
+// one of them only copies it.
 //
 // Assistive technology reads it by the name last announced, not by every text it shows: the
 // label does not report its own changes, and announce() says when it reads as it shows.
@@ -16,14 +21,24 @@ class NameLabel final : public ClickableLabel {
 public:
     explicit NameLabel(const QString& text, QWidget* parent = nullptr);
 
+    // The smallest size a long name is shown at; the class list refuses a name wider than
+    // the label at this size.
+    static constexpr qreal SmallestPointSize = 24;
+    // The pictures kept, whatever the size of the class.
+    static constexpr int KeptPictures = 48;
+
     QString spokenName() const { return spokenName_; }
     void announce();
+
+    // The font the text is drawn in.
+    QFont fittedFont(const QString& text) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString spokenName_;
+    QCache<QString, QPixmap> pictures_{KeptPictures};
 };
 
 } // namespace vornask

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "file_watcher.h"
 #include "folders.h"
 #include "message_box.h"
 #include "random_source.h"
+#include "text_editor.h"
 #include "timer.h"
 #include "url_opener.h"
 
@@ -22,8 +24,11 @@ struct Services {
     std::function<std::unique_ptr<MessageBox>(QWidget& owner)> makeMessageBox;
     UrlOpener& urls;
     Folders& folders;
-    // Each main window gets a timer of its own, which ends with the window.
+    // Each main window gets timers of its own, which end with the window.
     std::function<std::unique_ptr<Timer>()> makeTimer;
+    // Opens the class list for 编辑名单; the watcher tells of its saves.
+    TextEditor& editor;
+    std::function<std::unique_ptr<FileWatcher>()> makeFileWatcher;
 };
 
 } // namespace vornask

@@ -48,13 +48,18 @@ Form1Harness::Form1Harness() {
     folders_.documents = folder_.path();
     const Services services{
         random_,
-        [this](QWidget&) { return std::make_unique<test::ForwardingMessageBox>(messages_); }, urls_,
+        [this](QWidget&) { return std::make_unique<test::ForwardingMessageBox>(messages_); },
+        urls_,
         folders_,
         [this] {
             auto timer = std::make_unique<CountingTimer>();
-            timer_ = timer.get();
+            // Timer1 is the first the window makes.
+            if (!timer_)
+                timer_ = timer.get();
             return timer;
-        }};
+        },
+        editor_,
+        [] { return std::make_unique<test::FakeFileWatcher>(); }};
     form_ = new Form1(services);
     PaintCounter painted(*form_);
     form_->show();

@@ -79,6 +79,7 @@ private:
     EntropyRandomSource random_{clock_};
     test::FakeMessageBox messages_;
     test::FakeUrlOpener urls_;
+    test::FakeTextEditor editor_;
     QTemporaryDir folder_;
     test::FakeFolders folders_;
     CountingTimer* timer_ = nullptr;

@@ -6,7 +6,7 @@
 namespace vornask {
 
 void QtMessageBox::show(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &owner_);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner_);
     // Modal to the whole program, the settings window included, not to its owner alone.
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

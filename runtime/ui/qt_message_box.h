@@ -8,14 +8,15 @@ class QWidget;
 namespace vornask {
 
 // The boxes of one window: each stays above that window and opens centred on it, so a click
-// on the window cannot bury the box that keeps it waiting.
+// on the window cannot bury the box that keeps it waiting. Without a window (before the first
+// opens) a box stands on its own.
 class QtMessageBox final : public MessageBox {
 public:
-    explicit QtMessageBox(QWidget& owner) : owner_(owner) {}
+    explicit QtMessageBox(QWidget* owner = nullptr) : owner_(owner) {}
     void show(const QString& text, const QString& title) override;
 
 private:
-    QWidget& owner_;
+    QWidget* owner_;
 };
 
 } // namespace vornask

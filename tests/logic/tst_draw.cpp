@@ -1,33 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "draw.h"
 #include "fakes.h"
-#include "roster.h"
+#include "rosters.h"
 
 #include <QHash>
 #include <QTest>
 
-#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 using vornask::DrawEntry;
 using vornask::drawPosition;
 using vornask::EntropyRandomSource;
-using vornask::RosterSize;
+using vornask::Roster;
+using vornask::test::builtInEntry;
 using vornask::test::FrozenClock;
+using vornask::test::madeUpRoster;
 using vornask::test::ScriptedRandom;
 
 namespace {
 
-// Upper 0.1 % points of the chi-square distribution, so a fair draw fails once in a thousand
-// seeds; the seeds are fixed, so a pass stays a pass.
-constexpr double Chi2Df42 = 76.08;    // 42 degrees of freedom
-constexpr double Chi2Df1806 = 2006.0; // 42 * 43 degrees of freedom, approx.
+constexpr float LargestValue = 1.0f - 0x1p-24f;
 
-QHash<QString, int> positionsByEntry() {
+// The upper 0.1 % point of the chi-square distribution (Wilson and Hilferty), so a fair draw
+// fails once in a thousand seeds; the seeds are fixed, so a pass stays a pass.
+double chiSquareLimit(int degreesOfFreedom) {
+    const double k = degreesOfFreedom;
+    const double z = 3.0902;
+    return k * std::pow(1 - 2 / (9 * k) + z * std::sqrt(2 / (9 * k)), 3);
+}
+
+QHash<QString, int> positionsByEntry(const Roster& roster) {
     QHash<QString, int> positions;
-    for (int p = 1; p <= RosterSize; ++p)
-        positions.insert(vornask::rosterEntry(p), p);
+    for (int p = 1; p <= roster.size(); ++p)
+        positions.insert(roster.entry(p), p);
     return positions;
 }
 
@@ -45,8 +51,11 @@ class TestDraw : public QObject {
 private slots:
     void mapsValuesToPositions_data();
     void mapsValuesToPositions();
-    void everyPositionIsReachable();
+    void firstAndLastPositionsOfEverySize();
+    void everyPositionHasAnEqualShare_data();
+    void everyPositionHasAnEqualShare();
     void drawReseedsAndReturnsTheEntry();
+    void drawsFromTheClassGiven();
     void drawsAreUniform_data();
     void drawsAreUniform();
     void successiveDrawsAreIndependent_data();
@@ -55,65 +64,104 @@ private slots:
 
 void TestDraw::mapsValuesToPositions_data() {
     QTest::addColumn<float>("r");
+    QTest::addColumn<int>("size");
     QTest::addColumn<int>("position");
-    QTest::newRow("zero") << 0.0f << 1;
-    QTest::newRow("largest value below one") << (1.0f - 0x1p-24f) << 43;
-    QTest::newRow("just below 1/43") << std::nextafter(1.0f / 43.0f, 0.0f) << 1;
-    QTest::newRow("2/43") << (2.0f / 43.0f + 0x1p-24f) << 3;
-    QTest::newRow("middle") << 0.5f << 22;
-    QTest::newRow("last band") << (42.0f / 43.0f + 0x1p-20f) << 43;
+    QTest::newRow("zero") << 0.0f << 43 << 1;
+    QTest::newRow("largest value below one") << LargestValue << 43 << 43;
+    QTest::newRow("just below 1/43") << std::nextafter(1.0f / 43.0f, 0.0f) << 43 << 1;
+    QTest::newRow("2/43") << (2.0f / 43.0f + 0x1p-24f) << 43 << 3;
+    QTest::newRow("middle") << 0.5f << 43 << 22;
+    QTest::newRow("last band") << (42.0f / 43.0f + 0x1p-20f) << 43 << 43;
+    QTest::newRow("a class of one") << LargestValue << 1 << 1;
+    QTest::newRow("middle of 50") << 0.5f << 50 << 26;
+    QTest::newRow("largest of 10,000") << LargestValue << 10000 << 10000;
+    QTest::newRow("just below the last band of 10,000")
+        << std::nextafter(0.9999f, 0.0f) << 10000 << 9999;
 }
 
 void TestDraw::mapsValuesToPositions() {
     QFETCH(float, r);
+    QFETCH(int, size);
     QFETCH(int, position);
-    QCOMPARE(drawPosition(r), position);
+    QCOMPARE(drawPosition(r, size), position);
 }
 
-void TestDraw::everyPositionIsReachable() {
-    // Walk the whole grid of values the random source can give.
-    std::array<int, RosterSize + 1> counts{};
+void TestDraw::firstAndLastPositionsOfEverySize() {
+    // Single precision never carries the largest value past the last position.
+    for (int size = 1; size <= vornask::MaxRosterSize; ++size) {
+        QCOMPARE(drawPosition(0.0f, size), 1);
+        QCOMPARE(drawPosition(LargestValue, size), size);
+    }
+}
+
+void TestDraw::everyPositionHasAnEqualShare_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("43") << 43;
+    QTest::newRow("7") << 7;
+    QTest::newRow("10,000") << 10000;
+}
+
+void TestDraw::everyPositionHasAnEqualShare() {
+    // Walk the whole grid of values the random source can give: every position gets as many
+    // as any other, give or take one.
+    QFETCH(int, size);
+    std::vector<int> counts(static_cast<std::size_t>(size) + 1, 0);
     for (std::uint32_t bits = 0; bits < (1u << 24); ++bits) {
-        const int p = drawPosition(static_cast<float>(bits) * 0x1p-24f);
-        QVERIFY(p >= 1 && p <= RosterSize);
+        const int p = drawPosition(static_cast<float>(bits) * 0x1p-24f, size);
+        QVERIFY(p >= 1 && p <= size);
         ++counts[static_cast<std::size_t>(p)];
     }
-    const double share = double(1u << 24) / RosterSize;
-    for (int p = 1; p <= RosterSize; ++p)
+    const double share = double(1u << 24) / size;
+    for (int p = 1; p <= size; ++p)
         QVERIFY2(std::abs(counts[static_cast<std::size_t>(p)] - share) < 2,
                  qPrintable(QString::number(p)));
 }
 
 void TestDraw::drawReseedsAndReturnsTheEntry() {
-    ScriptedRandom random({0.0f, 1.0f - 0x1p-24f, 9.5f / 43.0f, 9.5f / 43.0f});
-    QCOMPARE(DrawEntry(random), vornask::rosterEntry(1));
-    QCOMPARE(DrawEntry(random), vornask::rosterEntry(43));
+    const Roster& roster = Roster::builtIn();
+    ScriptedRandom random({0.0f, LargestValue, 9.5f / 43.0f, 9.5f / 43.0f});
+    QCOMPARE(DrawEntry(random, roster), builtInEntry(1));
+    QCOMPARE(DrawEntry(random, roster), builtInEntry(roster.size()));
     // The same entry can come twice in a row, blanks and all.
-    QCOMPARE(DrawEntry(random), vornask::rosterEntry(10));
-    QCOMPARE(DrawEntry(random), vornask::rosterEntry(10));
-    QCOMPARE(vornask::rosterEntry(10).count(u' '), 2);
+    QCOMPARE(DrawEntry(random, roster), builtInEntry(10));
+    QCOMPARE(DrawEntry(random, roster), builtInEntry(10));
     QCOMPARE(random.reseeds, 4);
 }
 
+void TestDraw::drawsFromTheClassGiven() {
+    const Roster one({u"王晓晨"_s});
+    const Roster fifty = madeUpRoster(50);
+    ScriptedRandom random({0.0f, 0.5f, LargestValue});
+    QCOMPARE(DrawEntry(random, one), u"王晓晨"_s);
+    QCOMPARE(DrawEntry(random, fifty), fifty.entry(26));
+    QCOMPARE(DrawEntry(random, one), u"王晓晨"_s);
+}
+
 void TestDraw::drawsAreUniform_data() {
+    QTest::addColumn<int>("size");
     QTest::addColumn<quint64>("seed");
-    QTest::newRow("seed 1") << quint64(1);
-    QTest::newRow("seed 2026") << quint64(2026);
-    QTest::newRow("seed 0xC0FFEE") << quint64(0xC0FFEE);
+    QTest::addColumn<int>("perPosition");
+    QTest::newRow("43, seed 1") << 43 << quint64(1) << 200;
+    QTest::newRow("43, seed 2026") << 43 << quint64(2026) << 200;
+    QTest::newRow("7, seed 0xC0FFEE") << 7 << quint64(0xC0FFEE) << 500;
+    QTest::newRow("50, seed 5") << 50 << quint64(5) << 200;
+    QTest::newRow("10,000, seed 10") << 10000 << quint64(10) << 40;
 }
 
 void TestDraw::drawsAreUniform() {
     // With the clock frozen, as when draws come faster than it moves.
+    QFETCH(int, size);
     QFETCH(quint64, seed);
+    QFETCH(int, perPosition);
+    const Roster roster = size == 43 ? Roster::builtIn() : madeUpRoster(size);
     FrozenClock clock;
     EntropyRandomSource random(clock, seed);
-    const QHash<QString, int> positions = positionsByEntry();
-    const int perPosition = 200;
-    std::vector<int> counts(RosterSize, 0);
-    for (int i = 0; i < perPosition * RosterSize; ++i)
-        ++counts[static_cast<std::size_t>(positions.value(DrawEntry(random)) - 1)];
+    const QHash<QString, int> positions = positionsByEntry(roster);
+    std::vector<int> counts(static_cast<std::size_t>(size), 0);
+    for (int i = 0; i < perPosition * size; ++i)
+        ++counts[static_cast<std::size_t>(positions.value(DrawEntry(random, roster)) - 1)];
     const double chi2 = chiSquare(counts, perPosition);
-    QVERIFY2(chi2 < Chi2Df42, qPrintable(u"chi-square %1"_s.arg(chi2)));
+    QVERIFY2(chi2 < chiSquareLimit(size - 1), qPrintable(u"chi-square %1"_s.arg(chi2)));
 }
 
 void TestDraw::successiveDrawsAreIndependent_data() {
@@ -123,28 +171,30 @@ void TestDraw::successiveDrawsAreIndependent_data() {
 }
 
 void TestDraw::successiveDrawsAreIndependent() {
-    // Every pair (previous, next) must be equally likely: a chi-square over the 43 x 43 table.
+    // Every pair (previous, next) must be equally likely: a chi-square over the size x size table.
     QFETCH(bool, frozen);
+    const Roster& roster = Roster::builtIn();
+    const int size = roster.size();
     FrozenClock clock;
     EntropyRandomSource random(clock, 99);
-    const QHash<QString, int> positions = positionsByEntry();
+    const QHash<QString, int> positions = positionsByEntry(roster);
     const int perPair = 20;
-    std::vector<int> pairs(RosterSize * RosterSize, 0);
+    std::vector<int> pairs(static_cast<std::size_t>(size * size), 0);
     int repeats = 0;
-    int previous = positions.value(DrawEntry(random));
-    for (int i = 0; i < perPair * RosterSize * RosterSize; ++i) {
+    int previous = positions.value(DrawEntry(random, roster));
+    for (int i = 0; i < perPair * size * size; ++i) {
         if (!frozen)
             clock.value += 1000;
-        const int next = positions.value(DrawEntry(random));
-        ++pairs[static_cast<std::size_t>((previous - 1) * RosterSize + next - 1)];
+        const int next = positions.value(DrawEntry(random, roster));
+        ++pairs[static_cast<std::size_t>((previous - 1) * size + next - 1)];
         repeats += next == previous;
         previous = next;
     }
     const double chi2 = chiSquare(pairs, perPair);
-    QVERIFY2(chi2 < Chi2Df1806, qPrintable(u"chi-square %1"_s.arg(chi2)));
-    // Repeats happen at the rate of chance, 1 in 43: draws are with replacement.
-    const double rate = double(repeats) / (perPair * RosterSize * RosterSize);
-    QVERIFY2(std::abs(rate - 1.0 / 43) < 0.006, qPrintable(QString::number(rate)));
+    QVERIFY2(chi2 < chiSquareLimit(size * size - 1), qPrintable(u"chi-square %1"_s.arg(chi2)));
+    // Repeats happen at the rate of chance, 1 in size: draws are with replacement.
+    const double rate = double(repeats) / (perPair * size * size);
+    QVERIFY2(std::abs(rate - 1.0 / size) < 0.006, qPrintable(QString::number(rate)));
 }
 
 QTEST_GUILESS_MAIN(TestDraw)

@@ -7,7 +7,7 @@
 #include "fakes.h"
 #include "file_size_limit.h"
 #include "files.h"
-#include "roster.h"
+#include "rosters.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@ const QByteArray Earlier = "an earlier export, kept\r\n";
 
 // Items of 6 bytes each, 8 with the line end.
 QStringList itemsOfBytes(int bytes) {
-    return QStringList(bytes / 8, rosterEntry(1));
+    return QStringList(bytes / 8, builtInEntry(1));
 }
 
 // What a failed export must leave: the earlier file as it was, nothing beside it, the list
@@ -200,7 +200,7 @@ void TestExportFaults::failedSyncKeepsEarlierFile() {
     folders.program = dir.path();
     QVERIFY(writeFile(QDir(dir.path()).filePath(exportFileName()), Earlier));
     FakeList list;
-    list.items = {rosterEntry(1), rosterEntry(10), rosterEntry(43)};
+    list.items = {builtInEntry(1), builtInEntry(10), builtInEntry(43)};
     FakeMessageBox messages;
     const ExportResult result = ExportWinners(list, folders, messages);
     checkFailure(dir.path(), result, messages, u"磁盘读写出错"_s);

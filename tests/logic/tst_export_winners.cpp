@@ -2,7 +2,7 @@
 #include "export_winners.h"
 #include "fakes.h"
 #include "files.h"
-#include "roster.h"
+#include "rosters.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,11 +62,11 @@ void TestExportWinners::writesEachItemInOrder_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty list, empty file") << QStringList() << QByteArray();
     QTest::newRow("three-character entry")
-        << QStringList{rosterEntry(1)} << QByteArray::fromHex("cdf5cffeb3bf0d0a");
+        << QStringList{builtInEntry(1)} << QByteArray::fromHex("cdf5cffeb3bf0d0a");
     QTest::newRow("two-character entry keeps its blanks")
-        << QStringList{rosterEntry(10)} << QByteArray::fromHex("cee22020b5cf0d0a");
+        << QStringList{builtInEntry(10)} << QByteArray::fromHex("cee22020b5cf0d0a");
     QTest::newRow("duplicates written as often as they occur")
-        << QStringList{rosterEntry(10), rosterEntry(1), rosterEntry(10)}
+        << QStringList{builtInEntry(10), builtInEntry(1), builtInEntry(10)}
         << QByteArray::fromHex("cee22020b5cf0d0a"
                                "cdf5cffeb3bf0d0a"
                                "cee22020b5cf0d0a");
@@ -90,9 +90,9 @@ void TestExportWinners::writesEachItemInOrder() {
 
 void TestExportWinners::secondExportReplacesTheFirst() {
     ExportFixture f;
-    f.list.items = {rosterEntry(1), rosterEntry(2), rosterEntry(3)};
+    f.list.items = {builtInEntry(1), builtInEntry(2), builtInEntry(3)};
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
-    f.list.items = {rosterEntry(10)};
+    f.list.items = {builtInEntry(10)};
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
     QCOMPARE(readFile(f.exportPath()), QByteArray::fromHex("cee22020b5cf0d0a"));
     // No temporary files left beside it.
@@ -101,7 +101,7 @@ void TestExportWinners::secondExportReplacesTheFirst() {
 
 void TestExportWinners::messageComesAfterTheFileIsComplete() {
     ExportFixture f;
-    f.list.items = {rosterEntry(5), rosterEntry(6)};
+    f.list.items = {builtInEntry(5), builtInEntry(6)};
     QByteArray whileShown;
     f.messages.onShow = [&] { whileShown = readFile(f.exportPath()); };
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
@@ -112,7 +112,7 @@ void TestExportWinners::messageComesAfterTheFileIsComplete() {
 void TestExportWinners::folderWithTrailingSeparator() {
     ExportFixture f;
     f.folders.program += u'/';
-    f.list.items = {rosterEntry(1)};
+    f.list.items = {builtInEntry(1)};
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
     QCOMPARE(QDir(f.folders.program).entryList(QDir::Files), QStringList{u"Vornask中奖名单.txt"_s});
     // Nothing with a separator in its name lands in the folder above.
@@ -124,7 +124,7 @@ void TestExportWinners::unwritableProgramFolderFallsBackToDocuments() {
     // A folder that cannot take new files (one that is not there fails the same way even for
     // root, who may write into any read-only folder).
     f.folders.program = f.root.filePath(u"missing/program"_s);
-    f.list.items = {rosterEntry(32)};
+    f.list.items = {builtInEntry(32)};
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(result.written);
     QCOMPARE(result.path, f.documentsPath());
@@ -140,13 +140,13 @@ void TestExportWinners::failureWhenNeitherFolderCanBeWritten() {
     // A file where the documents folder should be.
     f.folders.documents = f.root.filePath(u"blocked"_s);
     QVERIFY(f.writeEarlier(f.folders.documents));
-    f.list.items = {rosterEntry(1)};
+    f.list.items = {builtInEntry(1)};
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.startsWith(u"导出失败"_s));
     QVERIFY(f.messages.shown[0].text.contains(u"Vornask中奖名单.txt"_s));
-    QCOMPARE(f.list.items, QStringList{rosterEntry(1)});
+    QCOMPARE(f.list.items, QStringList{builtInEntry(1)});
 }
 
 void TestExportWinners::failureKeepsEarlierExport_data() {
@@ -154,10 +154,10 @@ void TestExportWinners::failureKeepsEarlierExport_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("reason");
     QTest::newRow("unencodable item")
-        << false << QStringList{rosterEntry(1), u"😀"_s, rosterEntry(2)}
+        << false << QStringList{builtInEntry(1), u"😀"_s, builtInEntry(2)}
         << u"第 2 项含有无法用 GBK 编码保存的字符"_s;
     QTest::newRow("a folder has the file's name")
-        << true << QStringList{rosterEntry(1)} << u"无法"_s;
+        << true << QStringList{builtInEntry(1)} << u"无法"_s;
 }
 
 void TestExportWinners::failureKeepsEarlierExport() {
@@ -227,7 +227,7 @@ void TestExportWinners::fallbackSaysTheTrueReason() {
             QSKIP("This file system does not take paths this long");
         f.folders.program = folder;
     }
-    f.list.items = {rosterEntry(5)};
+    f.list.items = {builtInEntry(5)};
 
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(result.written);
@@ -260,7 +260,7 @@ void TestExportWinners::noFallbackWithoutAHome() {
     ExportFixture f;
     f.folders.program = f.root.filePath(u"missing/program"_s);
     f.folders.documents = documents.isEmpty() ? QString() : f.root.filePath(documents);
-    f.list.items = {rosterEntry(1)};
+    f.list.items = {builtInEntry(1)};
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);
     QCOMPARE(f.messages.shown.size(), 1);
@@ -289,7 +289,7 @@ void TestExportWinners::neverWritesThroughALink() {
     if (!dangling)
         QVERIFY(writeFile(target, "not to be touched\n"));
     QVERIFY(QFile::link(target, f.exportPath()));
-    f.list.items = {rosterEntry(1)};
+    f.list.items = {builtInEntry(1)};
 
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);

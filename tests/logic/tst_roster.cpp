@@ -8,85 +8,79 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using vornask::rosterEntry;
-using vornask::RosterSize;
+using vornask::Roster;
 
 class TestRoster : public QObject {
     Q_OBJECT
 private slots:
-    void hasTheShapeOfTheClass();
+    void builtInClassIsStoredAsShown();
     void builtInClassHasItsTwoCharacterNamesInPlace();
     void everyCharacterIsInGb2312();
-    void recognisesEntries();
     void captionIsComposedFromTheVersion();
 };
 
-void TestRoster::hasTheShapeOfTheClass() {
-    QCOMPARE(RosterSize, 43);
-    for (int position = 1; position <= RosterSize; ++position) {
-        const QString entry = rosterEntry(position);
-        if (entry.size() == 4) {
-            QCOMPARE(entry.mid(1, 2), u"  "_s);
-            QVERIFY(entry[0].script() == QChar::Script_Han);
-            QVERIFY(entry[3].script() == QChar::Script_Han);
-        } else {
-            QCOMPARE(entry.size(), 3);
-            for (const QChar c : entry)
-                QVERIFY2(c.script() == QChar::Script_Han, qPrintable(entry));
-        }
+void TestRoster::builtInClassIsStoredAsShown() {
+    const Roster& roster = Roster::builtIn();
+    QVERIFY(roster.size() >= 1 && roster.size() <= vornask::MaxRosterSize);
+    for (int position = 1; position <= roster.size(); ++position) {
+        const QString entry = roster.entry(position);
+        QVERIFY(!entry.isEmpty());
+        QCOMPARE(entry.trimmed(), entry);
+        // Two Chinese characters are spaced out to the width of three.
+        if (entry.size() == 2)
+            QVERIFY2(entry[0].script() != QChar::Script_Han ||
+                         entry[1].script() != QChar::Script_Han,
+                     qPrintable(entry));
     }
+    // A two-character name without its blanks is not an entry.
+    for (const QString& entry : roster.entries())
+        if (entry.size() == 4 && entry.mid(1, 2) == u"  "_s)
+            QVERIFY(!roster.contains(QString(entry).remove(u' ')));
+    QVERIFY(!roster.contains(QString()));
 }
 
 void TestRoster::builtInClassHasItsTwoCharacterNamesInPlace() {
 #ifndef VORNASK_BUILT_IN_ROSTER
-    QSKIP("built with a roster file of its own");
+    QSKIP("built with a class list of its own");
 #endif
+    const Roster& roster = Roster::builtIn();
+    QCOMPARE(roster.size(), 43);
     const QSet<int> twoCharacterPositions{10, 20, 32, 40};
     QSet<QString> distinct;
-    for (int position = 1; position <= RosterSize; ++position) {
-        const QString entry = rosterEntry(position);
+    for (int position = 1; position <= roster.size(); ++position) {
+        const QString entry = roster.entry(position);
         distinct.insert(entry);
-        QCOMPARE(entry.size(), twoCharacterPositions.contains(position) ? 4 : 3);
+        if (twoCharacterPositions.contains(position)) {
+            QCOMPARE(entry.size(), 4);
+            QCOMPARE(entry.mid(1, 2), u"  "_s);
+        } else {
+            QCOMPARE(entry.size(), 3);
+        }
+        const QString characters = QString(entry).remove(u' ');
+        for (const QChar c : characters)
+            QVERIFY2(c.script() == QChar::Script_Han, qPrintable(entry));
     }
-    QCOMPARE(distinct.size(), RosterSize);
+    QCOMPARE(distinct.size(), roster.size());
 }
 
 void TestRoster::everyCharacterIsInGb2312() {
-#ifdef Q_OS_WIN
-    // Qt for Windows has no GB2312 or GBK converter; code page 936, which the export writes in,
-    // comes from Windows itself.
-    for (int position = 1; position <= RosterSize; ++position) {
-        const std::optional<QByteArray> bytes = vornask::toGbk(rosterEntry(position));
-        QVERIFY2(bytes, qPrintable(rosterEntry(position)));
+#ifndef VORNASK_BUILT_IN_ROSTER
+    QSKIP("built with a class list of its own");
+#endif
+    const Roster& roster = Roster::builtIn();
+    for (int position = 1; position <= roster.size(); ++position) {
+        // Code page 936, in which the export writes: three characters wide, six bytes.
+        const std::optional<QByteArray> bytes = vornask::toGbk(roster.entry(position));
+        QVERIFY2(bytes, qPrintable(roster.entry(position)));
         QCOMPARE(bytes->size(), 6);
-    }
-    return;
-#endif
-    // The fonts of the design cover GB2312; a class of one's own needs only code page 936, in
-    // which the export writes it.
-#ifdef VORNASK_BUILT_IN_ROSTER
-    const char* const encoding = "GB2312";
-#else
-    const char* const encoding = "GBK";
-#endif
-    for (int position = 1; position <= RosterSize; ++position) {
-        QStringEncoder encoder(encoding);
+#ifndef Q_OS_WIN
+        // The fonts of the design cover GB2312 (Qt for Windows has no such converter).
+        QStringEncoder encoder("GB2312");
         QVERIFY(encoder.isValid());
-        const QByteArray bytes = encoder.encode(rosterEntry(position));
-        QVERIFY2(!encoder.hasError(), qPrintable(rosterEntry(position)));
-        QCOMPARE(bytes.size(), 6);
+        encoder.encode(roster.entry(position));
+        QVERIFY2(!encoder.hasError(), qPrintable(roster.entry(position)));
+#endif
     }
-}
-
-void TestRoster::recognisesEntries() {
-    QVERIFY(vornask::isRosterEntry(rosterEntry(1)));
-    QVERIFY(vornask::isRosterEntry(rosterEntry(RosterSize)));
-    // A two-character name without its blanks is not an entry (the built-in class has one at 40).
-    for (int position = 1; position <= RosterSize; ++position) {
-        if (rosterEntry(position).size() == 4)
-            QVERIFY(!vornask::isRosterEntry(rosterEntry(position).remove(u' ')));
-    }
-    QVERIFY(!vornask::isRosterEntry(QString()));
 }
 
 void TestRoster::captionIsComposedFromTheVersion() {

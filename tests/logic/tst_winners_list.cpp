@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fakes.h"
-#include "roster.h"
+#include "rosters.h"
 #include "winners_list.h"
 
 #include <QTest>
@@ -25,13 +25,13 @@ private:
 };
 
 void TestWinnersList::addsTheCurrentResult() {
-    FakeText result(rosterEntry(20));
+    FakeText result(builtInEntry(20));
     FakeList list;
     addCurrentResult(result, list, messages_);
     addCurrentResult(result, list, messages_); // duplicates are kept
-    result.value = rosterEntry(3);
+    result.value = builtInEntry(3);
     addCurrentResult(result, list, messages_);
-    QCOMPARE(list.items, (QStringList{rosterEntry(20), rosterEntry(20), rosterEntry(3)}));
+    QCOMPARE(list.items, (QStringList{builtInEntry(20), builtInEntry(20), builtInEntry(3)}));
     QCOMPARE(list.items[0].count(u' '), 2);
     QVERIFY(messages_.shown.isEmpty());
 }
@@ -45,17 +45,17 @@ void TestWinnersList::emptyResultAddsNothing() {
 }
 
 void TestWinnersList::fullListRefusesWithMessage() {
-    FakeText result(rosterEntry(1));
+    FakeText result(builtInEntry(1));
     FakeList list;
     for (int i = 0; i < MaxWinners - 1; ++i)
-        list.items.append(rosterEntry(2));
+        list.items.append(builtInEntry(2));
     addCurrentResult(result, list, messages_);
     QCOMPARE(list.count(), MaxWinners);
     QVERIFY(messages_.shown.isEmpty());
 
     addCurrentResult(result, list, messages_);
     QCOMPARE(list.count(), MaxWinners);
-    QCOMPARE(list.items.last(), rosterEntry(1));
+    QCOMPARE(list.items.last(), builtInEntry(1));
     QCOMPARE(messages_.shown.size(), 1);
     QVERIFY(messages_.shown[0].text.contains(u"32767"_s));
     QCOMPARE(messages_.shown[0].title, u"提示"_s);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "file_sharing.h"
 #include "files.h"
-#include "gbk_text.h"
+#include "text_file_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using vornask::FileProblem;
-using vornask::GbkTextWriter;
+using vornask::TextFileWriter;
 using vornask::toGbk;
 using vornask::test::readFile;
 using vornask::test::writeFile;
@@ -91,7 +91,7 @@ void TestGbkText::refusesUnencodable() {
 void TestGbkText::writesLinesWithCrLfAndNoBom() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
-    GbkTextWriter writer(path);
+    TextFileWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"王晓晨"_s));
     QVERIFY(writer.writeLine(u"吴  迪"_s));
@@ -103,7 +103,7 @@ void TestGbkText::writesLinesWithCrLfAndNoBom() {
 void TestGbkText::nothingWrittenIsEmptyFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
-    GbkTextWriter writer(path);
+    TextFileWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.commit());
     QCOMPARE(readFile(path), QByteArray());
@@ -113,7 +113,7 @@ void TestGbkText::replacesEarlierFileOnlyOnCommit() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
     QVERIFY(writeFile(path, "earlier export that is longer than the new one\r\n"));
-    GbkTextWriter writer(path);
+    TextFileWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"x"_s));
     QCOMPARE(readFile(path), QByteArray("earlier export that is longer than the new one\r\n"));
@@ -125,7 +125,7 @@ void TestGbkText::failedWriterLeavesEarlierFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"out.txt"_s);
     QVERIFY(writeFile(path, "kept\r\n"));
-    GbkTextWriter writer(path);
+    TextFileWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"王"_s));
     QVERIFY(!writer.writeLine(u"😀"_s));
@@ -140,7 +140,7 @@ void TestGbkText::openFailsWhereAFolderHasTheName() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"taken"_s);
     QVERIFY(QDir().mkpath(path));
-    GbkTextWriter writer(path);
+    TextFileWriter writer(path);
     QVERIFY(!writer.open());
     QCOMPARE(writer.problem(), FileProblem::Folder);
     QVERIFY(QFileInfo(path).isDir());
@@ -154,7 +154,7 @@ void TestGbkText::leavesAPipeAlone() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"pipe"_s);
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    GbkTextWriter writer(path);
+    TextFileWriter writer(path);
     QVERIFY(!writer.open());
     QCOMPARE(writer.problem(), FileProblem::SpecialFile);
     QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
@@ -180,7 +180,7 @@ void TestGbkText::neverWritesThroughALink() {
     const QString path = dir.filePath(u"out.txt"_s);
     QVERIFY(QFile::link(target, path));
 
-    GbkTextWriter writer(path);
+    TextFileWriter writer(path);
     QVERIFY(!writer.open());
     QCOMPARE(writer.problem(), FileProblem::Link);
     QVERIFY(!writer.writeLine(u"王"_s));
@@ -200,7 +200,7 @@ void TestGbkText::keepsAReadOnlyFile() {
     QVERIFY(writeFile(path, "kept\r\n"));
     // Read-only for everyone; the owner, even an administrator, could still replace it.
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    GbkTextWriter writer(path);
+    TextFileWriter writer(path);
     QVERIFY(!writer.open());
     QCOMPARE(writer.problem(), FileProblem::ReadOnlyFile);
     QCOMPARE(readFile(path), QByteArray("kept\r\n"));
@@ -221,7 +221,7 @@ void TestGbkText::keepsAFileHeldOpenByAnotherProgram() {
     QVERIFY(held != INVALID_HANDLE_VALUE);
     QVERIFY(vornask::heldOpenByAnotherProgram(path));
 
-    GbkTextWriter writer(path);
+    TextFileWriter writer(path);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"王"_s));
     const bool committed = writer.commit();

@@ -5,9 +5,11 @@
 
 #include "clock.h"
 #include "controls.h"
+#include "file_watcher.h"
 #include "folders.h"
 #include "message_box.h"
 #include "random_source.h"
+#include "text_editor.h"
 #include "timer.h"
 #include "url_opener.h"
 
@@ -70,6 +72,28 @@ class FakeUrlOpener final : public UrlOpener {
 public:
     void open(const QUrl& url) override { opened.append(url); }
     QList<QUrl> opened;
+};
+
+// An editor that opens nothing; onEdit stands for what the user does in it.
+class FakeTextEditor final : public TextEditor {
+public:
+    bool edit(const QString& path) override {
+        edited.append(path);
+        if (onEdit)
+            onEdit(path);
+        return opens;
+    }
+    QStringList edited;
+    bool opens = true;
+    std::function<void(const QString&)> onEdit;
+};
+
+// Tells of a change when the test says one happened.
+class FakeFileWatcher final : public FileWatcher {
+public:
+    void watch(const QString& path) override { watched = path; }
+    void change() const { changed(); }
+    QString watched;
 };
 
 class FakeFolders final : public Folders {

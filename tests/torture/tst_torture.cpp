@@ -8,7 +8,7 @@
 #include "download_url.h"
 #include "files.h"
 #include "form1_fixture.h"
-#include "roster.h"
+#include "rosters.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -444,7 +444,7 @@ void Torture::perform(Kind kind) {
 QString Torture::entryOfDraw(int n) const {
     // The draw's formula, in single precision as the random source's values are.
     const float r = values_[static_cast<std::size_t>(n) % values_.size()];
-    return rosterEntry(static_cast<int>(std::floor(r * 43.0f)) + 1);
+    return builtInEntry(static_cast<int>(std::floor(r * float(Roster::builtIn().size()))) + 1);
 }
 
 void Torture::draw() {
@@ -646,7 +646,7 @@ void Torture::quit(bool closeBox) {
     TORTURE_VERIFY(!h_->form || !h_->form->isVisible(), u"Form1 is still on screen"_s);
     flushDeletes();
     TORTURE_VERIFY(h_->form.isNull(), u"Form1 still exists after closing"_s);
-    TORTURE_VERIFY(h_->timersAlive == 0, u"Timer1 outlived Form1"_s);
+    TORTURE_VERIFY(h_->timersAlive == 0, u"a timer outlived Form1"_s);
     TORTURE_VERIFY(h_->messages.shown.size() == messages, u"closing showed a message"_s);
     if (settings_) {
         TORTURE_VERIFY(settings_->isVisible(), u"the settings window closed with Form1"_s);
@@ -672,7 +672,7 @@ void Torture::fill() {
         QStringList batch;
         batch.reserve(missing);
         for (qsizetype i = 0; i < missing; ++i)
-            batch.append(rosterEntry(static_cast<int>(below(RosterSize)) + 1));
+            batch.append(builtInEntry(static_cast<int>(below(Roster::builtIn().size())) + 1));
         h_->list1()->addItems(batch);
         e_.items += batch;
     }
@@ -682,7 +682,7 @@ void Torture::fill() {
 void Torture::check() {
     TORTURE_VERIFY(h_->form, u"Form1 is gone"_s);
     TORTURE_VERIFY(h_->form->isVisible(), u"Form1 is hidden"_s);
-    TORTURE_VERIFY(h_->timersAlive == 1, u"%1 timers alive"_s.arg(h_->timersAlive));
+    TORTURE_VERIFY(h_->timersAlive == WindowTimers, u"%1 timers alive"_s.arg(h_->timersAlive));
 
     const QString caption = h_->button("Command8")->text();
     const bool stop = caption == u"停止"_s;
@@ -697,7 +697,7 @@ void Torture::check() {
             u"Timer1 runs at %1 ms, %2 expected"_s.arg(h_->timer->interval()).arg(e_.interval));
 
     const QString label = h_->label2()->text();
-    TORTURE_VERIFY(label.isEmpty() || isRosterEntry(label), u"Label2 shows "_s + readable(label));
+    TORTURE_VERIFY(label.isEmpty() || Roster::builtIn().contains(label), u"Label2 shows "_s + readable(label));
     TORTURE_VERIFY(label == e_.label,
                    u"Label2 shows %1, %2 expected"_s.arg(readable(label), readable(e_.label)));
     TORTURE_VERIFY(h_->random.reseeds == e_.draws,
@@ -734,7 +734,7 @@ void Torture::checkList() {
         const QString item = list->item(i)->text();
         if (item == e_.items[i])
             continue;
-        TORTURE_VERIFY(isRosterEntry(item),
+        TORTURE_VERIFY(Roster::builtIn().contains(item),
                        u"item %1 is no roster entry: %2"_s.arg(i).arg(readable(item)));
         TORTURE_VERIFY(item == e_.items[i], u"item %1 is %2, %3 expected"_s.arg(i).arg(
                                                 readable(item), readable(e_.items[i])));

@@ -6,7 +6,7 @@
 #include "fakes.h"
 #include "form1.h"
 #include "form2.h"
-#include "roster.h"
+#include "rosters.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,6 +40,9 @@ private:
     int& alive_;
 };
 
+// The timers a main window makes: Timer1, and the wait before a changed class list is read.
+inline constexpr int WindowTimers = 2;
+
 // The draws of the scripted random source, in turn: one of each kind of entry.
 inline const QList<int> ScriptedPositions = {1, 10, 43, 20, 7};
 
@@ -52,7 +55,7 @@ inline std::vector<float> scriptedValues() {
 
 // The entry of the n-th scripted draw, counting from 0.
 inline QString scriptedEntry(int n) {
-    return rosterEntry(ScriptedPositions[n % 5]);
+    return Roster::builtIn().entry(ScriptedPositions[n % 5]);
 }
 
 // Runs the deletions that closing a window with WA_DeleteOnClose has posted.
@@ -76,24 +79,38 @@ public:
     Form1Harness() : Form1Harness(nullptr) {}
 
     // The window's boxes are shown in messages, or made by makeMessageBox where one is given.
-    explicit Form1Harness(MessageBoxMaker makeMessageBox) {
+    // It draws from the given class, the built-in one by default.
+    explicit Form1Harness(MessageBoxMaker makeMessageBox, RosterInUse roster = {}) {
         if (!makeMessageBox)
             makeMessageBox = [this](QWidget&) {
                 return std::make_unique<ForwardingMessageBox>(messages);
             };
-        form = new Form1(Services{random, std::move(makeMessageBox), urls, folders, [this] {
-                                      auto made = std::make_unique<WatchedTimer>(timersAlive);
-                                      timer = made.get();
-                                      return made;
-                                  }});
+        const auto makeTimer = [this] {
+            auto made = std::make_unique<WatchedTimer>(timersAlive);
+            // Timer1 is made first, then the wait after a change to the class list.
+            (timer ? settle : timer) = made.get();
+            return made;
+        };
+        const auto makeWatcher = [this] {
+            auto made = std::make_unique<FakeFileWatcher>();
+            watcher = made.get();
+            return made;
+        };
+        form = new Form1(Services{random, std::move(makeMessageBox), urls, folders, makeTimer,
+                                  editor, makeWatcher},
+                         std::move(roster));
         form->show();
     }
 
     ~Form1Harness() {
         // The settings windows have no owner: they are this harness's to remove.
+        // (A window's menu is a top-level widget too, and goes with its window.)
+        QList<QPointer<QWidget>> windows;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<Form1*>(widget) || qobject_cast<Form2*>(widget))
-                delete widget;
+                windows.append(widget);
+        for (const QPointer<QWidget>& window : windows)
+            delete window.data();
     }
 
     template <typename T = QWidget> T* control(const char* name) const {
@@ -139,7 +156,10 @@ public:
     FakeUrlOpener urls;
     FakeFolders folders;
     int timersAlive = 0;
-    WatchedTimer* timer = nullptr; // valid while timersAlive > 0
+    FakeTextEditor editor;
+    WatchedTimer* timer = nullptr;    // Timer1, valid while timersAlive > 0
+    WatchedTimer* settle = nullptr;   // the wait before a changed class list is read
+    FakeFileWatcher* watcher = nullptr; // valid while the window is open
     QPointer<Form1> form;
 };
 

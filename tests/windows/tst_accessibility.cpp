@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QHash>
+#include <QMenu>
 
 #include <algorithm>
 #include <private/qguiapplication_p.h>
@@ -92,7 +93,9 @@ void TestAccessibility::everyControlIsNamedByItsText() {
     const QList<std::pair<QWidget*, QHash<QString, QString>>> windows = {
         {h_->form, form1Names}, {settings.first(), form2Names}};
     for (const auto& [window, names] : windows) {
-        const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        // The window's menu is not one of its controls; its entries are named by their text.
+        controls.removeIf([](QWidget* w) { return qobject_cast<QMenu*>(w) != nullptr; });
         QCOMPARE(controls.size(), names.size());
         for (QWidget* control : controls) {
             const QString name = control->objectName();
@@ -133,7 +136,7 @@ void TestAccessibility::theSameEntryDrawnAgainIsAnnouncedAgain() {
     h_->random = ScriptedRandom({0.5f / 43.0f});
     h_->click("Command1");
     h_->click("Command1");
-    QCOMPARE(label2Names(), QStringList(2, rosterEntry(1)));
+    QCOMPARE(label2Names(), QStringList(2, builtInEntry(1)));
 }
 
 void TestAccessibility::rollingIsAnnouncedAFewTimesASecond_data() {

@@ -207,8 +207,8 @@ void TestForm1Design::everyRosterEntryFitsLabel2OnOneLine() {
     const QFontMetrics metrics(label->font());
     const QRect room = label->contentsRect();
     QVERIFY(metrics.height() <= room.height());
-    for (int position = 1; position <= RosterSize; ++position) {
-        const QString entry = rosterEntry(position);
+    for (int position = 1; position <= Roster::builtIn().size(); ++position) {
+        const QString entry = builtInEntry(position);
         QVERIFY2(metrics.horizontalAdvance(entry) <= room.width(), qPrintable(entry));
         for (QChar c : entry)
             QVERIFY2(metrics.inFont(c), qPrintable(entry));

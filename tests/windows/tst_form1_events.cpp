@@ -271,7 +271,7 @@ void TestForm1Events::closingWhileRollingEndsWindowAndTimer() {
     QFETCH(bool, closeBox);
     h_->click("Command8");
     h_->timer->step();
-    QCOMPARE(h_->timersAlive, 1);
+    QCOMPARE(h_->timersAlive, WindowTimers);
 
     if (closeBox)
         h_->form->windowHandle()->close();
@@ -330,7 +330,7 @@ void TestForm1Events::exportWritesTheListInOrder() {
 void TestForm1Events::messageBoxBelongsToTheWindow() {
     h_.reset(); // which removes every main window
     h_ = std::make_unique<Form1Harness>(
-        [](QWidget& owner) { return std::make_unique<QtMessageBox>(owner); });
+        [](QWidget& owner) { return std::make_unique<QtMessageBox>(&owner); });
     Form1* form = h_->form;
     // Away from the middle of the screen, where a box without an owner would open.
     form->move(form->screen()->availableGeometry().topLeft() + QPoint(10, 10));

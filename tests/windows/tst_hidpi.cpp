@@ -139,8 +139,8 @@ void TestHighDpi::everyTextFitsItsControl_data() {
         QTest::addRow("Form1 %s", name) << u"Form1"_s << QString::fromLatin1(name) << texts;
     // What is drawn shows in the label and, once added, in the list.
     QStringList roster;
-    for (int position = 1; position <= RosterSize; ++position)
-        roster.append(rosterEntry(position));
+    for (int position = 1; position <= Roster::builtIn().size(); ++position)
+        roster.append(builtInEntry(position));
     for (const char* name : {"Label2", "List1"})
         QTest::addRow("Form1 %s", name) << u"Form1"_s << QString::fromLatin1(name) << roster;
 

@@ -8,12 +8,14 @@
 #include <vector>
 
 int main() {
+    const vornask::Roster& roster = vornask::Roster::builtIn();
+    const int size = roster.size();
     // The middle of each position's share of the random values.
     std::vector<float> values;
-    for (int position = 1; position <= vornask::RosterSize; ++position)
-        values.push_back((static_cast<float>(position) - 0.5f) / vornask::RosterSize);
+    for (int position = 1; position <= size; ++position)
+        values.push_back((static_cast<float>(position) - 0.5f) / static_cast<float>(size));
     vornask::test::ScriptedRandom random(values);
-    for (int position = 1; position <= vornask::RosterSize; ++position)
-        std::printf("[%s]\n", vornask::DrawEntry(random).toUtf8().constData());
+    for (int position = 1; position <= size; ++position)
+        std::printf("[%s]\n", vornask::DrawEntry(random, roster).toUtf8().constData());
     return 0;
 }

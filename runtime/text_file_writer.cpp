@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gbk_text.h"
+#include "text_file_writer.h"
 
 #include "disk_sync.h"
 #include "file_sharing.h"
@@ -23,9 +23,13 @@ bool isReadOnly(const QFileInfo& info) {
 
 } // namespace
 
-GbkTextWriter::GbkTextWriter(const QString& path) : path_(path), file_(path) {}
+TextFileWriter::TextFileWriter(const QString& path, TextEncoding encoding)
+    : path_(path), file_(path), encoding_(encoding) {
+    if (encoding_ == TextEncoding::Utf8WithMark)
+        pending_ = QByteArrayLiteral("\xEF\xBB\xBF");
+}
 
-bool GbkTextWriter::open() {
+bool TextFileWriter::open() {
     if (refuseWhatMustNotBeReplaced())
         return false;
     // Unbuffered, so that every write reports its own failure: a buffered tail that cannot be
@@ -42,7 +46,7 @@ bool GbkTextWriter::open() {
     return !refuseWhatMustNotBeReplaced();
 }
 
-bool GbkTextWriter::refuseWhatMustNotBeReplaced() {
+bool TextFileWriter::refuseWhatMustNotBeReplaced() {
     const QFileInfo info(path_);
     FileProblem problem = FileProblem::None;
     if (info.isSymLink())
@@ -59,10 +63,10 @@ bool GbkTextWriter::refuseWhatMustNotBeReplaced() {
     return true;
 }
 
-bool GbkTextWriter::writeLine(QStringView text) {
+bool TextFileWriter::writeLine(QStringView text) {
     if (problem_ != FileProblem::None)
         return false;
-    const std::optional<QByteArray> bytes = encoder_.encode(text);
+    const std::optional<QByteArray> bytes = encode(text);
     if (!bytes)
         return fail(FileProblem::Encoding);
     pending_ += *bytes;
@@ -70,7 +74,16 @@ bool GbkTextWriter::writeLine(QStringView text) {
     return pending_.size() < ChunkSize || writeOut();
 }
 
-bool GbkTextWriter::writeOut() {
+std::optional<QByteArray> TextFileWriter::encode(QStringView text) {
+    if (encoding_ == TextEncoding::Gbk)
+        return encoder_.encode(text);
+    // A lone surrogate has no UTF-8 either.
+    if (!text.isValidUtf16())
+        return std::nullopt;
+    return text.toUtf8();
+}
+
+bool TextFileWriter::writeOut() {
     qsizetype done = 0;
     // The system may take part of a piece; what it refuses shows in the next call.
     while (done < pending_.size()) {
@@ -86,7 +99,7 @@ bool GbkTextWriter::writeOut() {
     return true;
 }
 
-bool GbkTextWriter::commit() {
+bool TextFileWriter::commit() {
     if (problem_ != FileProblem::None)
         return false;
     if (!writeOut())
@@ -109,12 +122,12 @@ bool GbkTextWriter::commit() {
     return true;
 }
 
-bool GbkTextWriter::failWithSystemError(int code) {
+bool TextFileWriter::failWithSystemError(int code) {
     const FileProblem problem = problemOfSystemError(code);
     return fail(problem, problem == FileProblem::Other ? qt_error_string(code) : QString());
 }
 
-bool GbkTextWriter::fail(FileProblem problem, const QString& reason) {
+bool TextFileWriter::fail(FileProblem problem, const QString& reason) {
     problem_ = problem;
     reason_ = reason;
     pending_.clear();

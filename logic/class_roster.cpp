@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "class_roster.h"
+
+#include "placed_file.h"
+#include "texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vornask {
+
+namespace {
+
+// The reasons a class list is refused, the first lines first.
+QString faultLines(const RosterReading& reading) {
+    QString text;
+    for (const RosterNote& fault : reading.faults) {
+        text += QLatin1Char('\n');
+        if (fault.line > 0)
+            text += QStringLiteral("第 %1 行：").arg(fault.line);
+        text += fault.text;
+    }
+    if (reading.unlistedFaults > 0)
+        text += QStringLiteral("\n……另有 %1 行有误").arg(reading.unlistedFaults);
+    return text;
+}
+
+QString refusal(const QString& path, const RosterReading& reading, const QString& outcome) {
+    return QStringLiteral("名单文件有误：\n%1\n%2\n\n%3")
+        .arg(shownPath(path), faultLines(reading), outcome);
+}
+
+} // namespace
+
+QString rosterRefusalTitle() {
+    return QStringLiteral("名单有误");
+}
+
+StartingRoster findStartingRoster(const Folders& folders) {
+    for (const QString& folder : {folders.programFolder(), folders.documentsFolder()}) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = QDir(folder).filePath(rosterFileName());
+        if (!QFileInfo::exists(path))
+            continue;
+        QByteArray bytes;
+        const RosterReading reading = readRosterFile(path, &bytes);
+        if (!reading.accepted())
+            return {std::nullopt,
+                    refusal(path, reading,
+                            QStringLiteral("请改正后保存，再打开程序。程序没有从这份名单抽取。"))};
+        return {RosterInUse{Roster(reading.entries), path, bytes}, QString()};
+    }
+    return {RosterInUse{}, QString()};
+}
+
+ClassRoster::ClassRoster(RosterInUse start, const Folders& folders, TextEditor& editor,
+                         std::unique_ptr<FileWatcher> watcher, std::unique_ptr<Timer> settle,
+                         MessageBox& messages)
+    : inUse_(std::move(start)), folders_(folders), editor_(editor), watcher_(std::move(watcher)),
+      settle_(std::move(settle)), messages_(messages) {
+    settle_->setInterval(SettleMilliseconds);
+    settle_->onTick([this] { reread(); });
+    // Each change starts the wait again, so the file is read once its save is over.
+    watcher_->onChange([this] {
+        settle_->setEnabled(false);
+        settle_->setEnabled(true);
+    });
+    if (!inUse_.path.isEmpty())
+        watcher_->watch(inUse_.path);
+}
+
+void ClassRoster::edit() {
+    if ((inUse_.path.isEmpty() || !QFileInfo::exists(inUse_.path)) && !writeClassList())
+        return;
+    if (!editor_.edit(inUse_.path))
+        messages_.show(QStringLiteral("无法打开文本编辑器。请自己打开名单文件：\n%1")
+                           .arg(shownPath(inUse_.path)),
+                       texts::notice());
+}
+
+bool ClassRoster::writeClassList() {
+    // Where the export goes: the program's folder, or the documents folder of an installed
+    // program. UTF-8 with a byte-order mark and CR LF, which even Notepad on Windows 7 reads.
+    const PlacedFile placed = writeBesideProgram(folders_, rosterFileName(),
+                                                 inUse_.roster.entries(), TextEncoding::Utf8WithMark);
+    const FileAttempt& attempt = placed.last();
+    if (!placed.written()) {
+        messages_.show(QStringLiteral("无法写出名单文件“%1”。\n原因：%2")
+                           .arg(shownPath(attempt.path), failureReason(attempt)),
+                       texts::notice());
+        return false;
+    }
+    QFile file(attempt.path);
+    inUse_.path = attempt.path;
+    inUse_.bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    watcher_->watch(inUse_.path);
+    return true;
+}
+
+void ClassRoster::reread() {
+    settle_->setEnabled(false);
+    // A list removed keeps the class; one written there again is read then.
+    if (!QFileInfo::exists(inUse_.path))
+        return;
+    QByteArray bytes;
+    const RosterReading reading = readRosterFile(inUse_.path, &bytes);
+    // Saved again as it was, or told of before.
+    if (reading.accepted() && bytes == inUse_.bytes)
+        return;
+    if (!reading.accepted()) {
+        if (bytes == lastRefused_)
+            return;
+        lastRefused_ = bytes;
+        messages_.show(refusal(inUse_.path, reading,
+                               QStringLiteral("程序仍从原来的名单抽取（共 %1 人）。"
+                                              "改正后保存，程序会重新读取。")
+                                   .arg(inUse_.roster.size())),
+                       rosterRefusalTitle());
+        return;
+    }
+    inUse_.roster = Roster(reading.entries);
+    inUse_.bytes = bytes;
+    lastRefused_.clear();
+    messages_.show(QStringLiteral("名单已更新：共 %1 人").arg(inUse_.roster.size()),
+                   texts::notice());
+}
+
+} // namespace vornask

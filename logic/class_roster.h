@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "file_watcher.h"
+#include "folders.h"
+#include "message_box.h"
+#include "roster.h"
+#include "roster_file.h"
+#include "text_editor.h"
+#include "timer.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace vornask {
+
+// A class and the class list it was read from.
+struct RosterInUse {
+    Roster roster = Roster::builtIn();
+    QString path;     // empty: the class built into the program
+    QByteArray bytes; // the file as it was read
+};
+
+// What the program starts with: the class list beside the program, else the one in the
+// documents folder, else the built-in class; or, for a class list that is refused, the message
+// that says why, to be shown captioned rosterRefusalTitle() before the program ends.
+struct StartingRoster {
+    std::optional<RosterInUse> roster;
+    QString refusal;
+};
+
+StartingRoster findStartingRoster(const Folders& folders);
+
+// "名单有误"
+QString rosterRefusalTitle();
+
+// The class being drawn from. 编辑名单 opens its class list in the system's editor, writing
+// the class out first if there is no list yet; each save is read again, and a good list is the
+// class from the next draw on.
+class ClassRoster {
+public:
+    // How long a file is left to settle after a change before it is read: an editor's save
+    // may come as several writes.
+    static constexpr int SettleMilliseconds = 300;
+
+    ClassRoster(RosterInUse start, const Folders& folders, TextEditor& editor,
+                std::unique_ptr<FileWatcher> watcher, std::unique_ptr<Timer> settle,
+                MessageBox& messages);
+
+    const Roster& roster() const { return inUse_.roster; }
+    const QString& path() const { return inUse_.path; }
+
+    void edit();
+
+private:
+    bool writeClassList();
+    void reread();
+
+    RosterInUse inUse_;
+    const Folders& folders_;
+    TextEditor& editor_;
+    std::unique_ptr<FileWatcher> watcher_;
+    std::unique_ptr<Timer> settle_;
+    MessageBox& messages_;
+    QByteArray lastRefused_; // a faulty list already told of
+};
+
+} // namespace vornask

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "placed_file.h"
+
+#include "file_problem_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vornask {
+
+namespace {
+
+FileAttempt writeLines(const QString& path, const QStringList& lines, TextEncoding encoding) {
+    TextFileWriter writer(path, encoding);
+    FileAttempt attempt;
+    attempt.path = path;
+    bool ok = writer.open();
+    for (int i = 0; ok && i < lines.size(); ++i) {
+        ok = writer.writeLine(lines[i]);
+        if (!ok)
+            attempt.badLine = i;
+    }
+    ok = ok && writer.commit();
+    attempt.problem = writer.problem();
+    attempt.systemReason = writer.systemReason();
+    return attempt;
+}
+
+// What keeps the file out of the program's folder but may not keep it out of another.
+bool worthAnotherFolder(FileProblem problem) {
+    return problem == FileProblem::ReadOnlyFile || problem == FileProblem::FolderRefused ||
+           problem == FileProblem::PathTooLong;
+}
+
+// The documents folder to write into instead, made if it is missing but its parent is there.
+QString usableDocumentsFolder(const Folders& folders) {
+    const QString documents = folders.documentsFolder();
+    if (documents.isEmpty())
+        return QString();
+    if (QFileInfo(documents).isDir() || QDir().mkdir(documents))
+        return documents;
+    return QString();
+}
+
+} // namespace
+
+PlacedFile writeBesideProgram(const Folders& folders, const QString& fileName,
+                              const QStringList& lines, TextEncoding encoding) {
+    PlacedFile placed;
+    placed.beside = writeLines(QDir(folders.programFolder()).filePath(fileName), lines, encoding);
+    if (placed.beside.written() || !worthAnotherFolder(placed.beside.problem))
+        return placed;
+    const QString documents = usableDocumentsFolder(folders);
+    if (documents.isEmpty()) {
+        placed.noDocumentsFolder = true;
+        return placed;
+    }
+    placed.moved = writeLines(QDir(documents).filePath(fileName), lines, encoding);
+    return placed;
+}
+
+QString failureReason(const FileAttempt& attempt) {
+    if (attempt.problem == FileProblem::Encoding)
+        return QStringLiteral("第 %1 项含有无法用 GBK 编码保存的字符").arg(attempt.badLine + 1);
+    return fileProblemText(attempt.problem, attempt.systemReason);
+}
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace vornask

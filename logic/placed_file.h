@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "file_problem.h"
+#include "folders.h"
+#include "text_file_writer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vornask {
+
+// One try at writing a file.
+struct FileAttempt {
+    QString path;
+    FileProblem problem = FileProblem::None;
+    QString systemReason;
+    int badLine = -1; // the line that could not be encoded
+
+    bool written() const { return problem == FileProblem::None; }
+};
+
+// A file the program writes beside itself, or in the user's documents folder when its own
+// folder cannot take it (an installed program's folder).
+struct PlacedFile {
+    FileAttempt beside;
+    std::optional<FileAttempt> moved; // tried when the program's folder refused the file
+    bool noDocumentsFolder = false;   // it would have been tried, but there is none
+
+    bool written() const { return beside.written() || (moved && moved->written()); }
+    // The file written, or the last one that could not be.
+    const FileAttempt& last() const { return moved ? *moved : beside; }
+};
+
+PlacedFile writeBesideProgram(const Folders& folders, const QString& fileName,
+                              const QStringList& lines, TextEncoding encoding);
+
+// Why an attempt failed, in the user's words.
+QString failureReason(const FileAttempt& attempt);
+
+// A path as the user's system writes it.
+QString shownPath(const QString& path);
+
+} // namespace vornask

@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: MIT
+#include "roster_file.h"
+
+#include "gbk.h"
+#include "roster.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace vornask {
+
+namespace {
+
+// What an editor's "Save as UTF-8" gives, said once for every encoding fault.
+const QString SaveAsUtf8 = QStringLiteral("请在记事本中“另存为”，编码选“UTF-8”");
+
+QString tooLarge() {
+    return QStringLiteral("文件太大（超过 %1 MB），不是名单文件")
+        .arg(MaxRosterFileBytes / (1024 * 1024));
+}
+
+struct Decoded {
+    QString text;
+    int badLine = 0; // the first line that is not text in the encoding found
+};
+
+bool isUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError() && !text.contains(QChar::ReplacementCharacter);
+}
+
+// The first line holding bytes that are not UTF-8.
+int firstLineNotUtf8(QByteArrayView bytes) {
+    int line = 1;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        if (!isUtf8(bytes.sliced(start, end - start)))
+            return line;
+        ++line;
+        start = end + 1;
+    }
+    return 1;
+}
+
+Decoded fromUtf16(QByteArrayView bytes, bool bigEndian) {
+    Decoded decoded;
+    QString& text = decoded.text;
+    text.reserve(bytes.size() / 2);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto high = static_cast<uchar>(bytes[bigEndian ? i : i + 1]);
+        const auto low = static_cast<uchar>(bytes[bigEndian ? i + 1 : i]);
+        text.append(QChar(static_cast<char16_t>(high << 8 | low)));
+    }
+    // A last half character, or a surrogate without its partner, is no text.
+    qsizetype bad = -1;
+    for (qsizetype i = 0; i < text.size() && bad < 0; ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            bad = i;
+    }
+    if (bad < 0 && bytes.size() % 2 != 0)
+        bad = text.size();
+    if (bad >= 0) {
+        const QStringView before = QStringView(text).first(bad);
+        decoded.badLine = static_cast<int>(before.count(u'\n')) + 1;
+    }
+    return decoded;
+}
+
+Decoded decode(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArrayView rest = bytes.sliced(3);
+        if (!isUtf8(rest))
+            return {QString(), firstLineNotUtf8(rest)};
+        return {QString::fromUtf8(rest)};
+    }
+    if (bytes.startsWith("\xFF\xFE"))
+        return fromUtf16(bytes.sliced(2), false);
+    if (bytes.startsWith("\xFE\xFF"))
+        return fromUtf16(bytes.sliced(2), true);
+    // Without a mark, as editors decide: text that is UTF-8 is UTF-8, since GBK text almost
+    // never is; anything else must be GBK throughout.
+    if (isUtf8(bytes))
+        return {QString::fromUtf8(bytes)};
+    if (std::optional<QString> text = fromGbk(bytes))
+        return {*text};
+    return {QString(), firstLineNotUtf8(bytes)};
+}
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\u00A0';
+}
+
+// A character the label could not show or the export would write as something else.
+bool isControl(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isHan(char32_t c) {
+    return QChar::script(c) == QChar::Script_Han;
+}
+
+QString codePoint(char32_t c) {
+    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// A name as a message quotes it: not the whole of a line that is far too long.
+QString quoted(QStringView name) {
+    constexpr qsizetype Shown = 24;
+    if (name.size() <= Shown)
+        return QStringLiteral("“%1”").arg(name);
+    return QStringLiteral("“%1……”").arg(name.first(Shown));
+}
+
+QList<char32_t> characters(QStringView text) {
+    QList<char32_t> result;
+    result.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        result.append(c);
+    return result;
+}
+
+struct Name {
+    QString entry;
+    QString fault;
+};
+
+// One line, its blanks around taken off, as an entry or the reason it is none.
+Name readName(QStringView line, GbkEncoder& gbk) {
+    if (line.contains(u'\t') || line.contains(u',') || line.contains(u'，'))
+        return {QString(),
+                QStringLiteral("这一行有制表符或逗号，像是从表格中复制了几列；"
+                               "请只保留姓名一列，每行一个名字")};
+    const QList<char32_t> chars = characters(line);
+    for (const char32_t c : chars)
+        if (isControl(c))
+            return {QString(), QStringLiteral("%1中有控制字符 %2，请删去")
+                                   .arg(quoted(line), codePoint(c))};
+
+    // Blanks inside a name: between Chinese characters they only space the name out and are
+    // dropped; between letters or digits one blank is kept ("Anna Li").
+    QString entry;
+    QList<char32_t> kept;
+    bool blankBefore = false;
+    for (const char32_t c : chars) {
+        if (c < 0x10000 && isBlank(QChar(static_cast<char16_t>(c)))) {
+            blankBefore = true;
+            continue;
+        }
+        if (blankBefore && !kept.isEmpty() && !isHan(kept.last()) && !isHan(c))
+            kept.append(U' ');
+        blankBefore = false;
+        kept.append(c);
+    }
+    entry = QString::fromUcs4(kept.constData(), kept.size());
+
+    if (!gbk.encode(entry)) {
+        for (const char32_t c : kept) {
+            const QString one = QString::fromUcs4(&c, 1);
+            if (!gbk.encode(one))
+                return {QString(),
+                        QStringLiteral("%1中的“%2”不在 GBK 字符集中，导出时无法写出；"
+                                       "请改用常用的写法")
+                            .arg(quoted(line), one)};
+        }
+    }
+
+    int halfWidths = 0;
+    for (const char32_t c : kept)
+        halfWidths += c == U' ' ? 1 : 2;
+    if (halfWidths > MaxNameHalfWidths)
+        return {QString(), QStringLiteral("%1太长：名字最多 %2 个字，才能在大字中完整显示")
+                               .arg(quoted(line))
+                               .arg(MaxNameHalfWidths / 2)};
+
+    // Two Chinese characters are spaced out to the width of three, as the built-in ones are.
+    if (kept.size() == 2 && isHan(kept[0]) && isHan(kept[1]))
+        entry = QString::fromUcs4(&kept[0], 1) + QStringLiteral("  ") +
+                QString::fromUcs4(&kept[1], 1);
+    return {entry, QString()};
+}
+
+QStringView trimmed(QStringView line) {
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && isBlank(line[begin]))
+        ++begin;
+    while (end > begin && isBlank(line[end - 1]))
+        --end;
+    return line.sliced(begin, end - begin);
+}
+
+class Reader {
+public:
+    void fault(int line, const QString& text) {
+        if (reading.faults.size() < ListedFaults)
+            reading.faults.append({line, text});
+        else
+            ++reading.unlistedFaults;
+    }
+
+    void line(int number, QStringView text) {
+        const QStringView name = trimmed(text);
+        if (name.isEmpty())
+            return;
+        ++found_;
+        if (found_ == MaxRosterSize + 1)
+            beyondLine_ = number;
+        if (found_ > MaxRosterSize)
+            return;
+        const Name read = readName(name, gbk_);
+        if (!read.fault.isEmpty()) {
+            fault(number, read.fault);
+            return;
+        }
+        if (const auto earlier = firstLines_.constFind(read.entry); earlier != firstLines_.cend())
+            reading.namesakes.append(
+                {number, QStringLiteral("“%1”与第 %2 行同名").arg(read.entry).arg(*earlier)});
+        else
+            firstLines_.insert(read.entry, number);
+        reading.entries.append(read.entry);
+    }
+
+    RosterReading finish() {
+        if (found_ > MaxRosterSize)
+            fault(beyondLine_, QStringLiteral("这是第 %1 个名字：名单最多 %2 个名字，文件中有 %3 个")
+                                   .arg(MaxRosterSize + 1)
+                                   .arg(MaxRosterSize)
+                                   .arg(found_));
+        if (found_ == 0)
+            fault(0, QStringLiteral("文件中没有名字：请每行写一个名字"));
+        if (!reading.accepted())
+            reading.entries.clear();
+        return std::move(reading);
+    }
+
+    RosterReading reading;
+
+private:
+    GbkEncoder gbk_;
+    QHash<QString, int> firstLines_;
+    int found_ = 0;
+    int beyondLine_ = 0;
+};
+
+} // namespace
+
+QString rosterFileName() {
+    return QStringLiteral("Vornask名单.txt");
+}
+
+RosterReading readRoster(QByteArrayView bytes) {
+    Reader reader;
+    if (bytes.size() > MaxRosterFileBytes) {
+        reader.fault(0, tooLarge());
+        return reader.reading;
+    }
+    const Decoded decoded = decode(bytes);
+    if (decoded.badLine > 0) {
+        reader.fault(decoded.badLine,
+                     QStringLiteral("无法识别文件的编码（不是 UTF-8、UTF-16 或 GBK）；") +
+                         SaveAsUtf8);
+        return reader.reading;
+    }
+    // LF, CR LF and a lone CR each end a line.
+    const QStringView text = decoded.text;
+    int number = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        reader.line(number++, text.sliced(start, i - start));
+        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    return reader.finish();
+}
+
+RosterReading readRosterFile(const QString& path, QByteArray* bytes) {
+    const QFileInfo info(path);
+    QFile file(path);
+    QByteArray content;
+    QString problem;
+    if (info.isDir())
+        problem = QStringLiteral("这是一个文件夹，不是文本文件");
+    else if (info.exists() && !info.isReadable())
+        problem = QStringLiteral("没有读取这个文件的权限");
+    else if (!file.open(QIODevice::ReadOnly))
+        problem = QStringLiteral("无法打开文件（%1）").arg(file.errorString());
+    else if (file.size() > MaxRosterFileBytes)
+        problem = tooLarge();
+    else if (content = file.read(MaxRosterFileBytes + 1); file.error() != QFileDevice::NoError)
+        problem = QStringLiteral("无法读取文件（%1）").arg(file.errorString());
+    if (bytes)
+        *bytes = content;
+    if (!problem.isEmpty()) {
+        RosterReading refused;
+        refused.faults.append({0, problem});
+        return refused;
+    }
+    return readRoster(content);
+}
+
+} // namespace vornask

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// vornask-roster-table <class list> <table .inc> <names .txt>
+//
+// Reads the class list as the program reads one and writes the C++ initialiser of its entries
+// and the entries as stored, one a line (UTF-8). A refused list writes nothing: its faults go
+// to the standard error as "<file>:<line>: <reason>", and the exit status is 1. Namesakes are
+// accepted and reported on the standard output the same way.
+#include "roster_file.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+void print(std::FILE* stream, const QString& file, const QList<vornask::RosterNote>& notes) {
+    for (const vornask::RosterNote& note : notes)
+        std::fprintf(stream, "%s:%d: %s\n", qUtf8Printable(file), note.line > 0 ? note.line : 1,
+                     qUtf8Printable(note.text));
+}
+
+// The initialiser of a table of std::u16string_view: ASCII alone, whatever the compiler's
+// source encoding.
+QByteArray table(const QStringList& entries) {
+    QByteArray text = "// Generated from the class list by vornask-roster-table; edit the list instead.\n";
+    for (const QString& entry : entries) {
+        text += "    u\"";
+        for (const QChar c : entry)
+            text += QByteArray("\\u") + QByteArray::number(c.unicode(), 16).rightJustified(4, '0');
+        text += "\",\n";
+    }
+    return text;
+}
+
+// Rewritten only when it changes, so that configuring again rebuilds nothing.
+bool writeIfChanged(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == content)
+        return true;
+    file.close();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(content) == content.size() && file.flush();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: vornask-roster-table <class list> <table .inc> <names .txt>\n");
+        return 2;
+    }
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    const vornask::RosterReading reading = vornask::readRosterFile(file);
+    if (!reading.accepted()) {
+        print(stderr, file, reading.faults);
+        if (reading.unlistedFaults > 0)
+            std::fprintf(stderr, "%s: ……另有 %d 行有误\n", qUtf8Printable(file),
+                         reading.unlistedFaults);
+        return 1;
+    }
+    print(stdout, file, reading.namesakes);
+    const QByteArray names = reading.entries.join(QLatin1Char('\n')).toUtf8() + '\n';
+    if (!writeIfChanged(QString::fromLocal8Bit(argv[2]), table(reading.entries)) ||
+        !writeIfChanged(QString::fromLocal8Bit(argv[3]), names)) {
+        std::fprintf(stderr, "vornask-roster-table: cannot write the table\n");
+        return 2;
+    }
+    return 0;
+}

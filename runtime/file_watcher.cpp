@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include "file_watcher.h"
+
+#include <QFileInfo>
+
+namespace vornask {
+
+SystemFileWatcher::SystemFileWatcher() {
+    QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, &watcher_, [this] { seen(); });
+    QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, &watcher_,
+                     [this] { seen(); });
+}
+
+void SystemFileWatcher::watch(const QString& path) {
+    if (const QStringList watched = watcher_.files() + watcher_.directories(); !watched.isEmpty())
+        watcher_.removePaths(watched);
+    path_ = path;
+    // The folder too: an editor that saves by writing a new file and renaming it over the old
+    // one ends the watch on the file itself.
+    watcher_.addPath(QFileInfo(path).absolutePath());
+    if (QFileInfo::exists(path))
+        watcher_.addPath(path);
+}
+
+void SystemFileWatcher::seen() {
+    if (!watcher_.files().contains(path_) && QFileInfo::exists(path_))
+        watcher_.addPath(path_);
+    changed();
+}
+
+} // namespace vornask

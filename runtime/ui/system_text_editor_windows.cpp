@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// The shell opens the file with the program registered for .txt files. The path goes as
+// UTF-16: the ANSI code page of a Windows set to another language has no Chinese characters.
+#include "system_text_editor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+#include <qt_windows.h>
+#include <shellapi.h>
+
+namespace vornask {
+
+bool SystemTextEditor::edit(const QString& path) {
+    const QString native = QDir::toNativeSeparators(path);
+    const QWidget* window = QApplication::activeWindow();
+    const HWND owner = window ? reinterpret_cast<HWND>(window->winId()) : nullptr;
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(owner, L"open", reinterpret_cast<const wchar_t*>(native.utf16()), nullptr,
+                      nullptr, SW_SHOWNORMAL));
+    // Values above 32 mean the program was started.
+    return result > 32;
+}
+
+} // namespace vornask

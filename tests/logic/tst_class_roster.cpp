@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+#include "class_roster.h"
+#include "draw.h"
+#include "fakes.h"
+#include "rosters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace vornask;
+using namespace vornask::test;
+
+namespace {
+
+const QByteArray Mark = "\xEF\xBB\xBF";
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program folder and a documents folder, and a class roster on fakes.
+struct Fixture {
+    Fixture() {
+        QDir(root.path()).mkpath(u"program"_s);
+        QDir(root.path()).mkpath(u"documents"_s);
+        folders.program = root.filePath(u"program"_s);
+        folders.documents = root.filePath(u"documents"_s);
+    }
+
+    QString inProgram() const { return QDir(folders.program).filePath(rosterFileName()); }
+    QString inDocuments() const { return QDir(folders.documents).filePath(rosterFileName()); }
+
+    ClassRoster& start(RosterInUse roster = {}) {
+        auto madeWatcher = std::make_unique<FakeFileWatcher>();
+        auto madeTimer = std::make_unique<FakeTimer>();
+        watcher = madeWatcher.get();
+        settle = madeTimer.get();
+        classRoster = std::make_unique<ClassRoster>(std::move(roster), folders, editor,
+                                                    std::move(madeWatcher), std::move(madeTimer),
+                                                    messages);
+        return *classRoster;
+    }
+
+    // The teacher saves the file; the program reads it once the save has settled.
+    void save(const QByteArray& bytes) {
+        write(classRoster->path(), bytes);
+        watcher->change();
+        QVERIFY(settle->isEnabled());
+        QCOMPARE(settle->interval(), ClassRoster::SettleMilliseconds);
+        QVERIFY(settle->step());
+        QVERIFY(!settle->isEnabled());
+    }
+
+    QTemporaryDir root;
+    FakeFolders folders;
+    FakeTextEditor editor;
+    FakeMessageBox messages;
+    FakeFileWatcher* watcher = nullptr;
+    FakeTimer* settle = nullptr;
+    std::unique_ptr<ClassRoster> classRoster;
+};
+
+} // namespace
+
+class TestClassRoster : public QObject {
+    Q_OBJECT
+private slots:
+    void findsTheClassListAtStart_data();
+    void findsTheClassListAtStart();
+    void refusesAFaultyListAtStart();
+    void editingWithoutAListWritesTheClassFirst();
+    void editingOpensTheListInUse();
+    void aListThatCannotBeWrittenIsNotOpened();
+    void aSavedListIsTheClassFromTheNextDrawOn();
+    void aFaultySaveKeepsTheClass();
+    void anUnchangedOrRemovedListChangesNothing();
+};
+
+void TestClassRoster::findsTheClassListAtStart_data() {
+    QTest::addColumn<bool>("inProgram");
+    QTest::addColumn<bool>("inDocuments");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList builtIn = Roster::builtIn().entries();
+    QTest::newRow("none: the built-in class") << false << false << builtIn;
+    QTest::newRow("beside the program") << true << false << QStringList{u"程序旁"_s};
+    QTest::newRow("in the documents") << false << true << QStringList{u"文档中"_s};
+    QTest::newRow("both: the program's first") << true << true << QStringList{u"程序旁"_s};
+}
+
+void TestClassRoster::findsTheClassListAtStart() {
+    QFETCH(bool, inProgram);
+    QFETCH(bool, inDocuments);
+    QFETCH(QStringList, entries);
+    Fixture f;
+    if (inProgram)
+        write(f.inProgram(), u"程序旁\r\n"_s.toUtf8());
+    if (inDocuments)
+        write(f.inDocuments(), u"文档中\r\n"_s.toUtf8());
+    const StartingRoster start = findStartingRoster(f.folders);
+    QVERIFY(start.roster);
+    QVERIFY(start.refusal.isEmpty());
+    QCOMPARE(start.roster->roster.entries(), entries);
+    QCOMPARE(start.roster->path,
+             inProgram ? f.inProgram() : inDocuments ? f.inDocuments() : QString());
+}
+
+void TestClassRoster::refusesAFaultyListAtStart() {
+    Fixture f;
+    write(f.inDocuments(), u"王晓晨\r\n刘䶮\r\n孙明轩\t男\r\n"_s.toUtf8());
+    const StartingRoster start = findStartingRoster(f.folders);
+    QVERIFY(!start.roster);
+    QVERIFY2(start.refusal.contains(QDir::toNativeSeparators(f.inDocuments())),
+             qPrintable(start.refusal));
+    QVERIFY(start.refusal.contains(u"第 2 行：“刘䶮”中的“䶮”"_s));
+    QVERIFY(start.refusal.contains(u"第 3 行："_s));
+    QCOMPARE(rosterRefusalTitle(), u"名单有误"_s);
+}
+
+void TestClassRoster::editingWithoutAListWritesTheClassFirst() {
+    Fixture f;
+    ClassRoster& roster = f.start();
+    roster.edit();
+    // The class in use, UTF-8 with a mark and CR LF, beside the program, and opened there.
+    QByteArray expected = Mark;
+    for (const QString& entry : Roster::builtIn().entries())
+        expected += entry.toUtf8() + "\r\n";
+    QCOMPARE(read(f.inProgram()), expected);
+    QCOMPARE(f.editor.edited, QStringList{f.inProgram()});
+    QCOMPARE(f.watcher->watched, f.inProgram());
+    QCOMPARE(roster.path(), f.inProgram());
+    QVERIFY(f.messages.shown.isEmpty());
+    // Read back, it is the same class.
+    QCOMPARE(readRoster(expected).entries, Roster::builtIn().entries());
+}
+
+void TestClassRoster::editingOpensTheListInUse() {
+    Fixture f;
+    write(f.inDocuments(), "\xEF\xBB\xBFwho\r\n");
+    ClassRoster& roster = f.start(*findStartingRoster(f.folders).roster);
+    QCOMPARE(f.watcher->watched, f.inDocuments());
+    roster.edit();
+    QCOMPARE(f.editor.edited, QStringList{f.inDocuments()});
+    QVERIFY(!QFile::exists(f.inProgram()));
+    QCOMPARE(read(f.inDocuments()), QByteArray("\xEF\xBB\xBFwho\r\n"));
+
+    // No editor to open it with: the teacher is told where the file is.
+    f.editor.opens = false;
+    roster.edit();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown[0].text.contains(QDir::toNativeSeparators(f.inDocuments())));
+}
+
+void TestClassRoster::aListThatCannotBeWrittenIsNotOpened() {
+    Fixture f;
+    // An installed program's folder takes no new file: the documents folder does.
+    f.folders.program = f.root.filePath(u"missing/program"_s);
+    ClassRoster& roster = f.start();
+    roster.edit();
+    QCOMPARE(f.editor.edited, QStringList{f.inDocuments()});
+
+    // Neither folder: nothing is opened, and the teacher is told why.
+    Fixture g;
+    g.folders.program = g.root.filePath(u"missing/program"_s);
+    g.folders.documents = QString();
+    g.start().edit();
+    QVERIFY(g.editor.edited.isEmpty());
+    QCOMPARE(g.messages.shown.size(), 1);
+    QVERIFY(g.messages.shown[0].text.startsWith(u"无法写出名单文件"_s));
+}
+
+void TestClassRoster::aSavedListIsTheClassFromTheNextDrawOn() {
+    Fixture f;
+    ClassRoster& roster = f.start();
+    roster.edit();
+    write(roster.path(), read(roster.path()) + u"新同学\r\n"_s.toUtf8());
+    f.watcher->change();
+    // Not before the save has settled: an editor may still be writing.
+    QCOMPARE(roster.roster().size(), Roster::builtIn().size());
+    QVERIFY(f.settle->step());
+    QCOMPARE(roster.roster().size(), Roster::builtIn().size() + 1);
+    QCOMPARE(roster.roster().entry(roster.roster().size()), u"新同学"_s);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].text, u"名单已更新：共 %1 人"_s.arg(roster.roster().size()));
+    QCOMPARE(f.messages.shown[0].title, u"提示"_s);
+
+    // A draw from the class in use reaches the new name.
+    ScriptedRandom random({1.0f - 0x1p-24f});
+    QCOMPARE(DrawEntry(random, roster.roster()), u"新同学"_s);
+}
+
+void TestClassRoster::aFaultySaveKeepsTheClass() {
+    Fixture f;
+    ClassRoster& roster = f.start();
+    roster.edit();
+    f.save(u"王晓晨\r\n\r\n刘䶮\r\n"_s.toUtf8());
+    QCOMPARE(roster.roster().entries(), Roster::builtIn().entries());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].title, u"名单有误"_s);
+    QVERIFY(f.messages.shown[0].text.contains(u"第 3 行"_s));
+    QVERIFY(f.messages.shown[0].text.contains(u"共 %1 人"_s.arg(Roster::builtIn().size())));
+    // Told once: the editor's second notice of the same save says nothing more.
+    f.save(u"王晓晨\r\n\r\n刘䶮\r\n"_s.toUtf8());
+    QCOMPARE(f.messages.shown.size(), 1);
+    // Corrected, it is the class.
+    f.save(u"王晓晨\r\n\r\n刘岩\r\n"_s.toUtf8());
+    QCOMPARE(roster.roster().entries(), (QStringList{u"王晓晨"_s, u"刘  岩"_s}));
+    QCOMPARE(f.messages.shown.last().text, u"名单已更新：共 2 人"_s);
+}
+
+void TestClassRoster::anUnchangedOrRemovedListChangesNothing() {
+    Fixture f;
+    ClassRoster& roster = f.start();
+    roster.edit();
+    f.save(read(roster.path()));
+    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY(QFile::remove(roster.path()));
+    f.watcher->change();
+    QVERIFY(f.settle->step());
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(roster.roster().entries(), Roster::builtIn().entries());
+    // 编辑名单 then writes the class in use again.
+    roster.edit();
+    QVERIFY(QFile::exists(f.inProgram()));
+}
+
+QTEST_GUILESS_MAIN(TestClassRoster)
+#include "tst_class_roster.moc"

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+#include "roster.h"
+#include "roster_file.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using vornask::readRoster;
+using vornask::RosterReading;
+
+namespace {
+
+QByteArray utf8(const QString& text, bool mark = false) {
+    return (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+}
+
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const auto high = char(c.unicode() >> 8);
+        const auto low = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low);
+        bytes.append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// n lines of names, each different.
+QByteArray manyNames(int n, const QByteArray& lineEnd = "\n") {
+    QByteArray bytes;
+    for (int i = 0; i < n; ++i)
+        bytes += (u"张"_s + QString::number(i)).toUtf8() + lineEnd;
+    return bytes;
+}
+
+QString faults(const RosterReading& reading) {
+    QStringList lines;
+    for (const vornask::RosterNote& fault : reading.faults)
+        lines.append(u"%1: %2"_s.arg(fault.line).arg(fault.text));
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+class TestRosterFile : public QObject {
+    Q_OBJECT
+private slots:
+    void accepts_data();
+    void accepts();
+    void refuses_data();
+    void refuses();
+    void fromOneToTenThousandNames();
+    void listsTheFirstFaultsAndCountsTheRest();
+    void tellsOfNamesakes();
+    void readsAFileOrSaysWhyItCannot();
+};
+
+void TestRosterFile::accepts_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList three{u"王晓晨"_s, u"吴  迪"_s, u"李思远"_s};
+    const QString lines = u"王晓晨\n吴迪\n李思远"_s;
+
+    // The encodings and line ends of the editors teachers use.
+    QTest::newRow("UTF-8, LF, no end on the last line") << utf8(lines) << three;
+    QTest::newRow("UTF-8 with a mark, CR LF (Notepad)")
+        << utf8(u"王晓晨\r\n吴迪\r\n李思远\r\n"_s, true) << three;
+    QTest::newRow("CR alone") << utf8(u"王晓晨\r吴迪\r李思远\r"_s) << three;
+    QTest::newRow("UTF-16 LE (Notepad's Unicode, Excel)")
+        << utf16(u"王晓晨\r\n吴迪\r\n李思远\r\n"_s, false) << three;
+    QTest::newRow("UTF-16 BE") << utf16(lines, true) << three;
+    QTest::newRow("GBK (Notepad's ANSI on Chinese Windows)")
+        << QByteArray::fromHex("cdf5cffeb3bf0d0acee2b5cf0d0ac0eecbbcd4b60d0a") << three;
+
+    // What does not count.
+    QTest::newRow("blanks around, empty and blank lines")
+        << utf8(u"\n  王晓晨\t\n\t \u3000\n\u3000吴迪 \n\n李思远\u00A0\n\n"_s) << three;
+    QTest::newRow("blanks spacing out a name")
+        << utf8(u"王 晓 晨\n吴\u3000\u3000迪\n李思  远\n"_s) << three;
+
+    // Real names.
+    QTest::newRow("one character") << utf8(u"赵\n"_s) << QStringList{u"赵"_s};
+    QTest::newRow("four characters") << utf8(u"欧阳娜娜\n"_s) << QStringList{u"欧阳娜娜"_s};
+    QTest::newRow("a separator dot")
+        << utf8(u"阿依古丽·买买提\n"_s) << QStringList{u"阿依古丽·买买提"_s};
+    QTest::newRow("letters and digits for namesakes")
+        << utf8(u"张伟A\n张伟 B\n张伟2\n"_s) << QStringList{u"张伟A"_s, u"张伟B"_s, u"张伟2"_s};
+    QTest::newRow("a blank kept between letters")
+        << utf8(u"Anna   Li\n"_s) << QStringList{u"Anna Li"_s};
+    QTest::newRow("ten characters, the widest")
+        << utf8(u"一二三四五六七八九十\n"_s) << QStringList{u"一二三四五六七八九十"_s};
+    QTest::newRow("the last character GBK has")
+        << utf8(u"一  龥\n"_s) << QStringList{u"一  龥"_s};
+}
+
+void TestRosterFile::accepts() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    const RosterReading reading = readRoster(bytes);
+    QVERIFY2(reading.accepted(), qPrintable(faults(reading)));
+    QCOMPARE(reading.entries, entries);
+}
+
+void TestRosterFile::refuses_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line"); // -1: any
+    QTest::addColumn<QString>("reason");
+    const QByteArray before = utf8(u"王晓晨\r\n李思远\r\n"_s);
+
+    QTest::newRow("empty file") << QByteArray() << 0 << u"没有名字"_s;
+    QTest::newRow("blank lines only") << utf8(u"\r\n \t\r\n\u3000\r\n"_s, true) << 0
+                                      << u"没有名字"_s;
+    QTest::newRow("two Excel columns") << before + utf8(u"孙明轩\t男\r\n"_s) << 3
+                                       << u"只保留姓名一列"_s;
+    QTest::newRow("a comma") << before + utf8(u"孙明轩,胡欣妍\r\n"_s) << 3 << u"逗号"_s;
+    QTest::newRow("a full-width comma") << before + utf8(u"孙明轩，胡欣妍\r\n"_s) << 3
+                                        << u"逗号"_s;
+    QTest::newRow("a control character") << before + utf8(u"孙明\u0007轩\r\n"_s) << 3
+                                         << u"控制字符 U+0007"_s;
+    QTest::newRow("an invisible one") << before + utf8(u"孙明\u200B轩\r\n"_s) << 3
+                                      << u"控制字符 U+200B"_s;
+    QTest::newRow("a character GBK has no code for")
+        << before + utf8(u"刘䶮\r\n"_s) << 3 << u"“刘䶮”中的“䶮”不在 GBK 字符集中"_s;
+    QTest::newRow("beyond the basic plane")
+        << before + utf8(u"何𠮷琴\r\n"_s) << 3 << u"“𠮷”不在 GBK 字符集中"_s;
+    QTest::newRow("eleven characters")
+        << before + utf8(u"一二三四五六七八九十一\r\n"_s) << 3 << u"太长"_s;
+    QTest::newRow("neither UTF-8 nor GBK")
+        << before + QByteArray("\x81\x20\r\n") << 3 << u"无法识别文件的编码"_s;
+    QTest::newRow("UTF-8 with a mark, then a bad byte")
+        << utf8(u"王晓晨\n李思远\n"_s, true) + QByteArray("\xC1\xD6\n") << 3
+        << u"另存为"_s;
+    QTest::newRow("UTF-16 cut in half a character")
+        << utf16(u"王晓晨\r\n李思远"_s, false).chopped(1) << 2 << u"无法识别"_s;
+    QTest::newRow("UTF-16 without its partner surrogate")
+        << utf16(u"王晓晨\n"_s + QChar(0xD842) + u"\n"_s, true) << 2 << u"无法识别"_s;
+    // Read as GBK, where the zero bytes of its ASCII characters are control characters.
+    QTest::newRow("UTF-16 without a mark")
+        << utf16(u"王晓晨\n"_s, false).sliced(2) << -1 << u"控制字符 U+0000"_s;
+    QTest::newRow("10,001 names") << manyNames(10001) << 10001 << u"最多 10000 个名字，文件中有 10001 个"_s;
+    QTest::newRow("larger than any class list")
+        << QByteArray(vornask::MaxRosterFileBytes + 1, 'a') << 0 << u"文件太大"_s;
+}
+
+void TestRosterFile::refuses() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    const RosterReading reading = readRoster(bytes);
+    QVERIFY(!reading.accepted());
+    QVERIFY(reading.entries.isEmpty());
+    if (line >= 0)
+        QCOMPARE(reading.faults.first().line, line);
+    QVERIFY2(reading.faults.first().text.contains(reason), qPrintable(faults(reading)));
+}
+
+void TestRosterFile::fromOneToTenThousandNames() {
+    for (const int n : {1, 43, vornask::MaxRosterSize}) {
+        const RosterReading reading = readRoster(manyNames(n, "\r\n"));
+        QVERIFY2(reading.accepted(), qPrintable(faults(reading)));
+        QCOMPARE(reading.entries.size(), n);
+        QCOMPARE(reading.entries.last(), u"张"_s + QString::number(n - 1));
+    }
+}
+
+void TestRosterFile::listsTheFirstFaultsAndCountsTheRest() {
+    // A file of faults cannot flood the message: the first twenty, each with its own line.
+    QByteArray bytes = utf8(u"王晓晨\n"_s);
+    for (int i = 0; i < 30; ++i)
+        bytes += utf8(u"孙\t明\n"_s);
+    const RosterReading reading = readRoster(bytes);
+    QCOMPARE(reading.faults.size(), vornask::ListedFaults);
+    QCOMPARE(reading.unlistedFaults, 10);
+    for (int i = 0; i < reading.faults.size(); ++i)
+        QCOMPARE(reading.faults[i].line, i + 2);
+}
+
+void TestRosterFile::tellsOfNamesakes() {
+    const RosterReading reading = readRoster(utf8(u"王晓晨\n李思远\n王晓晨\n王 晓晨\n"_s));
+    QVERIFY(reading.accepted());
+    QCOMPARE(reading.entries.size(), 4);
+    QCOMPARE(reading.namesakes.size(), 2);
+    QCOMPARE(reading.namesakes[0].line, 3);
+    QVERIFY(reading.namesakes[1].text.contains(u"第 1 行"_s));
+}
+
+void TestRosterFile::readsAFileOrSaysWhyItCannot() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(vornask::rosterFileName());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(utf8(u"王晓晨\r\n吴迪\r\n"_s, true));
+    file.close();
+    QByteArray bytes;
+    const RosterReading reading = vornask::readRosterFile(path, &bytes);
+    QCOMPARE(reading.entries, (QStringList{u"王晓晨"_s, u"吴  迪"_s}));
+    QCOMPARE(bytes, utf8(u"王晓晨\r\n吴迪\r\n"_s, true));
+
+    const RosterReading missing = vornask::readRosterFile(folder.filePath(u"无.txt"_s));
+    QVERIFY(!missing.accepted());
+    QCOMPARE(missing.faults.first().line, 0);
+    const RosterReading folderItself = vornask::readRosterFile(folder.path());
+    QVERIFY(folderItself.faults.first().text.contains(u"文件夹"_s));
+}
+
+QTEST_GUILESS_MAIN(TestRosterFile)
+#include "tst_roster_file.moc"
