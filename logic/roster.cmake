@@ -3,19 +3,25 @@
 # own reading of class lists (roster_file.cpp) built for the machine that builds: the same files
 # are accepted and refused as when the program reads one at start.
 #
-#   vornask_roster_table(<class list> <table .inc> <names .txt>)
+#   vornask_roster_table(<class list> <table .inc> <names .txt> <teacher's class list>)
 #
 # An empty <class list> is examples/roster.txt. The function writes the C++ initialiser of the
-# entries and the entries as stored, one a line (UTF-8), or fails the configuration with the
-# file's faults, each naming its line.
+# entries, the entries as stored, one a line (UTF-8), and the class as a teacher's class list
+# (Vornask名单.txt, for the portable program), or fails the configuration with the file's
+# faults, each naming its line.
 
 include_guard(GLOBAL)
 
 set(_vornask_roster_source ${CMAKE_CURRENT_LIST_DIR}/..)
 cmake_path(NORMAL_PATH _vornask_roster_source)
 
-# Builds vornask-roster-table for the machine that builds, and sets <out> to it.
+# Builds vornask-roster-table for the machine that builds, and sets <out> to it; one built
+# already may be given in VORNASK_ROSTER_TABLE_TOOL.
 function(_vornask_roster_tool out)
+    if(VORNASK_ROSTER_TABLE_TOOL)
+        set(${out} ${VORNASK_ROSTER_TABLE_TOOL} PARENT_SCOPE)
+        return()
+    endif()
     set(build ${CMAKE_BINARY_DIR}/roster-table)
     set(options -G ${CMAKE_GENERATOR} -DCMAKE_BUILD_TYPE=Release -Wno-dev)
     if(CMAKE_MAKE_PROGRAM)
@@ -58,7 +64,7 @@ function(_vornask_roster_tool out)
     set(${out} ${build}/vornask-roster-table PARENT_SCOPE)
 endfunction()
 
-function(vornask_roster_table roster table names)
+function(vornask_roster_table roster table names class_list)
     if(roster STREQUAL "")
         set(roster ${_vornask_roster_source}/examples/roster.txt)
     endif()
@@ -67,11 +73,11 @@ function(vornask_roster_table roster table names)
     endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${roster}")
     _vornask_roster_tool(tool)
-    get_filename_component(folder "${table}" DIRECTORY)
-    file(MAKE_DIRECTORY "${folder}")
-    get_filename_component(folder "${names}" DIRECTORY)
-    file(MAKE_DIRECTORY "${folder}")
-    execute_process(COMMAND ${tool} "${roster}" "${table}" "${names}"
+    foreach(output IN ITEMS "${table}" "${names}" "${class_list}")
+        get_filename_component(folder "${output}" DIRECTORY)
+        file(MAKE_DIRECTORY "${folder}")
+    endforeach()
+    execute_process(COMMAND ${tool} "${roster}" "${table}" "${names}" "${class_list}"
                     RESULT_VARIABLE status OUTPUT_VARIABLE namesakes ERROR_VARIABLE faults)
     if(NOT status EQUAL 0)
         # Indented lines keep their breaks in CMake's messages.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// vornask-roster-table <class list> <table .inc> <names .txt>
+// vornask-roster-table <class list> <table .inc> <names .txt> <teacher's class list>
 //
-// Reads the class list as the program reads one and writes the C++ initialiser of its entries
-// and the entries as stored, one a line (UTF-8). A refused list writes nothing: its faults go
+// Reads the class list as the program reads one and writes the C++ initialiser of its entries,
+// the entries as stored, one a line (UTF-8), and the class as the file a teacher edits, which
+// the portable program comes with (UTF-8 with a byte-order mark and CR LF, as 编辑名单 writes
+// it, so that Notepad on Windows 7 reads it too). A refused list writes nothing: its faults go
 // to the standard error as "<file>:<line>: <reason>", and the exit status is 1. Namesakes are
 // accepted and reported on the standard output the same way.
 #include "roster_file.h"
@@ -46,8 +48,9 @@ bool writeIfChanged(const QString& path, const QByteArray& content) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: vornask-roster-table <class list> <table .inc> <names .txt>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: vornask-roster-table <class list> <table .inc> <names .txt> "
+                             "<teacher's class list>\n");
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
@@ -61,8 +64,11 @@ int main(int argc, char* argv[]) {
     }
     print(stdout, file, reading.namesakes);
     const QByteArray names = reading.entries.join(QLatin1Char('\n')).toUtf8() + '\n';
+    const QByteArray classList =
+        "\xEF\xBB\xBF" + reading.entries.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
     if (!writeIfChanged(QString::fromLocal8Bit(argv[2]), table(reading.entries)) ||
-        !writeIfChanged(QString::fromLocal8Bit(argv[3]), names)) {
+        !writeIfChanged(QString::fromLocal8Bit(argv[3]), names) ||
+        !writeIfChanged(QString::fromLocal8Bit(argv[4]), classList)) {
         std::fprintf(stderr, "vornask-roster-table: cannot write the table\n");
         return 2;
     }

@@ -5,9 +5,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/windows-qt.sh"
 
 # The posix thread model: with the win32 one std::mutex does not compile.
-# dpkg-dev and xz-utils unpack Qt's source package; locales holds the zh_CN definition.
+# dpkg-dev and xz-utils unpack Qt's source package; locales holds the zh_CN definition; zip
+# writes the portable zip.
 VORNASK_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-    wine wine64 nsis unzip locales dpkg-dev xz-utils)
+    wine wine64 nsis zip unzip locales dpkg-dev xz-utils)
 
 # Configures and builds the Windows program in $1 (Release) with the extra CMake options that
 # follow; builds Qt for Windows first when the cache has none.

@@ -117,6 +117,7 @@ vornask_wine_forget_server() {
 # Unpacks the portable program's zip $1 into this prefix's folder, as onto a USB stick, and
 # prints the folder the program is in.
 vornask_wine_unzip() {
-    unzip -q "$1" -d "$VORNASK_WINE_DIR/usb"
+    # As Explorer on Chinese Windows unpacks it: names not marked UTF-8 are in code page 936.
+    unzip -q -O CP936 "$1" -d "$VORNASK_WINE_DIR/usb"
     dirname "$(echo "$VORNASK_WINE_DIR"/usb/*/vornask-draw.exe)"
 }

@@ -2,14 +2,24 @@
 # Runs one row of cases.cmake: writes its roster file, configures with it and checks the
 # outcome. cmake -DCASE=<name> -DSOURCE_DIR=<source> -DWORK=<folder> -DGENERATOR=<generator>
 #   -DMAKE_PROGRAM=<build tool> -DCXX_COMPILER=<compiler> -DQT6_DIR=<Qt6Config folder>
-#   -P run_case.cmake
+#   -DTOOL=<vornask-roster-table, as the program's build made it> -P run_case.cmake
 cmake_minimum_required(VERSION 3.21)
 
 function(fail why)
     message(FATAL_ERROR "roster case ${CASE}: ${why}")
 endfunction()
 
-include(${CMAKE_CURRENT_LIST_DIR}/../../logic/roster.cmake)
+# The text made of the bytes given as hexadecimal digits.
+function(bytes_of hex out)
+    string(REGEX MATCHALL ".." pairs "${hex}")
+    set(text "")
+    foreach(pair IN LISTS pairs)
+        math(EXPR byte "0x${pair}")
+        string(ASCII ${byte} c)
+        string(APPEND text "${c}")
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 
 # Applies the edits in the list <edits_var> to the lines of the file and to the entries
 # expected from it. (A list variable, since arguments lose their empty elements.)
@@ -26,7 +36,7 @@ function(apply_edits edits_var)
     while(left GREATER 0)
         list(POP_FRONT edits edit)
         if(edit STREQUAL "BOM")
-            vornask_bytes_of(efbbbf bom)
+            bytes_of(efbbbf bom)
         elseif(edit STREQUAL "CRLF")
             set(end "\r\n")
         elseif(edit STREQUAL "EMPTY")
@@ -62,9 +72,13 @@ function(apply_edits edits_var)
         elseif(edit STREQUAL "APPEND")
             list(POP_FRONT edits text)
             list(APPEND lines "${text}")
+        elseif(edit STREQUAL "ADD")
+            list(POP_FRONT edits text)
+            list(APPEND lines "${text}")
+            list(APPEND entries "${text}")
         elseif(edit STREQUAL "TRUNCATE")
             list(POP_FRONT edits hex)
-            vornask_bytes_of(${hex} tail)
+            bytes_of(${hex} tail)
         else()
             fail("unknown edit ${edit}")
         endif()
@@ -77,7 +91,7 @@ function(apply_edits edits_var)
     foreach(line IN LISTS lines)
         math(EXPR index "${index} + 1")
         if(line MATCHES "^<bytes:([0-9a-f]+)>$")
-            vornask_bytes_of(${CMAKE_MATCH_1} line)
+            bytes_of(${CMAKE_MATCH_1} line)
         endif()
         if(index EQUAL count AND NOT tail STREQUAL "")
             string(APPEND content "${line}${tail}")
@@ -103,6 +117,7 @@ function(configure source build)
         COMMAND ${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR}
                 -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
                 -DQt6_DIR=${QT6_DIR} -DCMAKE_BUILD_TYPE=Debug "-DVORNASK_ROSTER_FILE=${file}"
+                -DVORNASK_ROSTER_TABLE_TOOL=${TOOL}
                 ${ARGN}
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     set(status ${status} PARENT_SCOPE)
@@ -169,13 +184,11 @@ function(vornask_roster_case name)
 
     if(ROW_REFUSE)
         list(GET ROW_REFUSE 0 line)
-        list(GET ROW_REFUSE 1 chinese)
-        list(GET ROW_REFUSE 2 english)
+        list(GET ROW_REFUSE 1 reason)
         if(status EQUAL 0)
             fail("the configuration accepted the file:\n${messages}")
         endif()
-        check_line(${line} "${chinese}")
-        check_line(${line} "${english}")
+        check_line(${line} "${reason}")
         says()
         message(STATUS "refused at line ${line}, as it should be")
         return()
@@ -214,7 +227,7 @@ function(vornask_roster_case name)
     if(NOT drawn STREQUAL expected)
         fail("the draws were\n${drawn}\ninstead of\n${expected}")
     endif()
-    message(STATUS "the 43 positions draw the file's names")
+    message(STATUS "every position draws the file's name there")
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/cases.cmake)
