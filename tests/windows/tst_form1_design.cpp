@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMenu>
 
 using namespace Qt::StringLiterals;
 using namespace vornask;
@@ -60,6 +61,14 @@ void TestForm1Design::windowAtStart() {
     }
     QCOMPARE(form->findChildren<QPushButton*>().size(), 9);
     QCOMPARE(form->findChildren<QLabel*>().size(), 3);
+
+    // The menu of a right click, closed, with its one entry.
+    auto* menu = form->findChild<QMenu*>(u"Form1Menu"_s);
+    QVERIFY(menu);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->objectName(), u"EditRoster"_s);
+    QCOMPARE(menu->actions().first()->text(), u"编辑名单"_s);
 }
 
 void TestForm1Design::controlsAtStart_data() {

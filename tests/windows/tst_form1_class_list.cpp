@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// The main window with a class of its own: drawing from it, 编辑名单, and names of any length.
+#include "form1_test_case.h"
+#include "name_label.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace vornask;
+using namespace vornask::test;
+
+namespace {
+
+// The window's menu, once open.
+QMenu* openMenu(const Form1Harness& h) {
+    QMenu* menu = h.form->findChild<QMenu*>(u"Form1Menu"_s);
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+// A right click, or a long press on a touch screen, which Windows turns into one.
+void rightClick(QWidget* widget, QPoint at) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class TestForm1ClassList : public Form1TestCase {
+    Q_OBJECT
+private slots:
+    void menuOpensOnTheGroundAndTheLabels_data();
+    void menuOpensOnTheGroundAndTheLabels();
+    void drawsFromTheClassItWasGiven();
+    void editedClassIsDrawnFromTheNextDrawOn();
+    void everyNameAClassListTakesIsShownWhole_data();
+    void everyNameAClassListTakesIsShownWhole();
+};
+
+void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("the window's ground") << QString() << true;
+    QTest::newRow("Label2, the name") << u"Label2"_s << true;
+    QTest::newRow("Label1") << u"Label1"_s << true;
+    QTest::newRow("Command1") << u"Command1"_s << false;
+    QTest::newRow("List1") << u"List1"_s << false;
+    QTest::newRow("Text1") << u"Text1"_s << false;
+}
+
+void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels() {
+    QFETCH(QString, control);
+    QFETCH(bool, opens);
+    QWidget* target = control.isEmpty() ? h_->form.data() : h_->control(qPrintable(control));
+    QVERIFY(target);
+    // The ground: a point between Label2 and the buttons below it.
+    const QPoint at = control.isEmpty() ? QPoint(30, 320) : target->rect().center();
+    QVERIFY(!control.isEmpty() || h_->form->childAt(at) == nullptr);
+    rightClick(target, at);
+    QMenu* menu = openMenu(*h_);
+    QCOMPARE(menu != nullptr, opens);
+    if (menu) {
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), u"编辑名单"_s);
+        menu->close();
+    }
+    // A right click changes nothing else.
+    QCOMPARE(h_->label2()->text(), QString());
+    QVERIFY(h_->editor.edited.isEmpty());
+}
+
+void TestForm1ClassList::drawsFromTheClassItWasGiven() {
+    h_.reset();
+    h_ = std::make_unique<Form1Harness>(nullptr, RosterInUse{Roster({u"欧阳娜娜"_s}), {}, {}});
+    h_->click("Command1");
+    QCOMPARE(h_->label2()->text(), u"欧阳娜娜"_s);
+    h_->click("Command8");
+    QVERIFY(h_->timer->step());
+    QCOMPARE(h_->label2()->text(), u"欧阳娜娜"_s);
+}
+
+void TestForm1ClassList::editedClassIsDrawnFromTheNextDrawOn() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    h_->folders.program = folder.path();
+    const QString path = QDir(folder.path()).filePath(u"Vornask名单.txt"_s);
+    // The teacher's editor: the class becomes one new pupil, saved while the names roll.
+    h_->editor.onEdit = [](const QString& file) {
+        QFile list(file);
+        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write("\xEF\xBB\xBF新同学\r\n");
+    };
+    h_->click("Command8");
+    QVERIFY(h_->timer->step());
+
+    rightClick(h_->label2(), h_->label2()->rect().center());
+    QMenu* menu = openMenu(*h_);
+    QVERIFY(menu);
+    menu->actions().first()->trigger();
+    QCOMPARE(h_->editor.edited, QStringList{path});
+    QCOMPARE(h_->watcher->watched, path);
+
+    h_->watcher->change();
+    QVERIFY(h_->settle->step());
+    QCOMPARE(h_->messages.shown.size(), 1);
+    QCOMPARE(h_->messages.shown[0].text, u"名单已更新：共 1 人"_s);
+    // Still rolling, now through the new class.
+    QVERIFY(h_->timer->step());
+    QCOMPARE(h_->label2()->text(), u"新同学"_s);
+    h_->click("Command5");
+    QCOMPARE(h_->listItems().last(), u"新同学"_s);
+}
+
+void TestForm1ClassList::everyNameAClassListTakesIsShownWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullSize");
+    QTest::newRow("three characters") << u"王晓晨"_s << true;
+    QTest::newRow("two, spaced out") << u"吴  迪"_s << true;
+    QTest::newRow("four characters") << u"欧阳娜娜"_s << false;
+    QTest::newRow("a separator dot") << u"阿依古丽·买买提"_s << false;
+    QTest::newRow("ten characters") << u"一二三四五六七八九十"_s << false;
+    QTest::newRow("ten wide letters") << u"WWWWWWWWWW"_s << false;
+}
+
+void TestForm1ClassList::everyNameAClassListTakesIsShownWhole() {
+    QFETCH(QString, name);
+    QFETCH(bool, fullSize);
+    auto* label = qobject_cast<NameLabel*>(h_->label2());
+    QVERIFY(label);
+    const QFont font = label->fittedFont(name);
+    QCOMPARE(font.family(), label->font().family());
+    if (fullSize)
+        QCOMPARE(font.pointSizeF(), 72.0);
+    else
+        QVERIFY2(font.pointSizeF() < 72.0, qPrintable(QString::number(font.pointSizeF())));
+    QVERIFY2(font.pointSizeF() >= NameLabel::SmallestPointSize,
+             qPrintable(QString::number(font.pointSizeF())));
+    QVERIFY(QFontMetricsF(font).horizontalAdvance(name) <= label->contentsRect().width());
+    // The label's own font, the design's, stays as it is.
+    QCOMPARE(label->font().pointSizeF(), 72.0);
+}
+
+QTEST_MAIN(TestForm1ClassList)
+#include "tst_form1_class_list.moc"
