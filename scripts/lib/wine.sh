@@ -117,7 +117,14 @@ vornask_wine_forget_server() {
 # Unpacks the portable program's zip $1 into this prefix's folder, as onto a USB stick, and
 # prints the folder the program is in.
 vornask_wine_unzip() {
-    # As Explorer on Chinese Windows unpacks it: names not marked UTF-8 are in code page 936.
-    unzip -q -O CP936 "$1" -d "$VORNASK_WINE_DIR/usb"
+    unzip -q "$1" -d "$VORNASK_WINE_DIR/usb"
+    # As Explorer on Chinese Windows unpacks it: a name not marked UTF-8 is in code page 936.
+    local file name
+    for file in "$VORNASK_WINE_DIR"/usb/*/*; do
+        name="$(basename "$file")"
+        if ! iconv -f UTF-8 -t UTF-8 <<<"$name" >/dev/null 2>&1; then
+            mv "$file" "$(dirname "$file")/$(iconv -f CP936 -t UTF-8 <<<"$name")"
+        fi
+    done
     dirname "$(echo "$VORNASK_WINE_DIR"/usb/*/vornask-draw.exe)"
 }
