@@ -138,11 +138,12 @@ void TestDraw::drawsFromTheClassGiven() {
 }
 
 void TestDraw::drawsAreUniform_data() {
-    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("size"); // 0: the built-in class
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("perPosition");
-    QTest::newRow("43, seed 1") << 43 << quint64(1) << 200;
-    QTest::newRow("43, seed 2026") << 43 << quint64(2026) << 200;
+    QTest::newRow("built-in, seed 1") << 0 << quint64(1) << 200;
+    QTest::newRow("built-in, seed 2026") << 0 << quint64(2026) << 200;
+    QTest::newRow("1, seed 1") << 1 << quint64(1) << 50;
     QTest::newRow("7, seed 0xC0FFEE") << 7 << quint64(0xC0FFEE) << 500;
     QTest::newRow("50, seed 5") << 50 << quint64(5) << 200;
     QTest::newRow("10,000, seed 10") << 10000 << quint64(10) << 40;
@@ -153,7 +154,8 @@ void TestDraw::drawsAreUniform() {
     QFETCH(int, size);
     QFETCH(quint64, seed);
     QFETCH(int, perPosition);
-    const Roster roster = size == 43 ? Roster::builtIn() : madeUpRoster(size);
+    const Roster roster = size == 0 ? Roster::builtIn() : madeUpRoster(size);
+    size = roster.size();
     FrozenClock clock;
     EntropyRandomSource random(clock, seed);
     const QHash<QString, int> positions = positionsByEntry(roster);
@@ -161,7 +163,9 @@ void TestDraw::drawsAreUniform() {
     for (int i = 0; i < perPosition * size; ++i)
         ++counts[static_cast<std::size_t>(positions.value(DrawEntry(random, roster)) - 1)];
     const double chi2 = chiSquare(counts, perPosition);
-    QVERIFY2(chi2 < chiSquareLimit(size - 1), qPrintable(u"chi-square %1"_s.arg(chi2)));
+    // A class of one has nothing to be unfair about: every draw is its one name.
+    const double limit = size == 1 ? 0.0 : chiSquareLimit(size - 1);
+    QVERIFY2(chi2 <= limit, qPrintable(u"chi-square %1"_s.arg(chi2)));
 }
 
 void TestDraw::successiveDrawsAreIndependent_data() {

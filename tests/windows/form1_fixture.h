@@ -49,7 +49,8 @@ inline const QList<int> ScriptedPositions = {1, 10, 43, 20, 7};
 inline std::vector<float> scriptedValues() {
     std::vector<float> values;
     for (int position : ScriptedPositions)
-        values.push_back((static_cast<float>(position) - 0.5f) / 43.0f);
+        values.push_back((static_cast<float>(position) - 0.5f) /
+                         static_cast<float>(Roster::builtIn().size()));
     return values;
 }
 
