@@ -82,8 +82,8 @@ void ClassRoster::edit() {
 bool ClassRoster::writeClassList() {
     // Where the export goes: the program's folder, or the documents folder of an installed
     // program. UTF-8 with a byte-order mark and CR LF, which even Notepad on Windows 7 reads.
-    const PlacedFile placed = writeBesideProgram(folders_, rosterFileName(),
-                                                 inUse_.roster.entries(), TextEncoding::Utf8WithMark);
+    const PlacedFile placed = writeBesideProgram(
+        folders_, rosterFileName(), inUse_.roster.entries(), TextEncoding::Utf8WithMark);
     const FileAttempt& attempt = placed.last();
     if (!placed.written()) {
         messages_.show(QStringLiteral("无法写出名单文件“%1”。\n原因：%2")

@@ -31,8 +31,7 @@ QString report(const PlacedFile& placed) {
     if (beside.written())
         return QStringLiteral("导出完毕");
     if (placed.noDocumentsFolder)
-        return failure(beside) +
-               QStringLiteral("\n找不到用户的文档文件夹，名单无法改存到别处。");
+        return failure(beside) + QStringLiteral("\n找不到用户的文档文件夹，名单无法改存到别处。");
     if (!placed.moved)
         return failure(beside);
     const FileAttempt& moved = *placed.moved;

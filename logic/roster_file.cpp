@@ -148,14 +148,13 @@ struct Name {
 // One line, its blanks around taken off, as an entry or the reason it is none.
 Name readName(QStringView line, GbkEncoder& gbk) {
     if (line.contains(u'\t') || line.contains(u',') || line.contains(u'，'))
-        return {QString(),
-                QStringLiteral("这一行有制表符或逗号，像是从表格中复制了几列；"
-                               "请只保留姓名一列，每行一个名字")};
+        return {QString(), QStringLiteral("这一行有制表符或逗号，像是从表格中复制了几列；"
+                                          "请只保留姓名一列，每行一个名字")};
     const QList<char32_t> chars = characters(line);
     for (const char32_t c : chars)
         if (isControl(c))
-            return {QString(), QStringLiteral("%1中有控制字符 %2，请删去")
-                                   .arg(quoted(line), codePoint(c))};
+            return {QString(),
+                    QStringLiteral("%1中有控制字符 %2，请删去").arg(quoted(line), codePoint(c))};
 
     // Blanks inside a name: between Chinese characters they only space the name out and are
     // dropped; between letters or digits one blank is kept ("Anna Li").
@@ -178,10 +177,9 @@ Name readName(QStringView line, GbkEncoder& gbk) {
         for (const char32_t c : kept) {
             const QString one = QString::fromUcs4(&c, 1);
             if (!gbk.encode(one))
-                return {QString(),
-                        QStringLiteral("%1中的“%2”不在 GBK 字符集中，导出时无法写出；"
-                                       "请改用常用的写法")
-                            .arg(quoted(line), one)};
+                return {QString(), QStringLiteral("%1中的“%2”不在 GBK 字符集中，导出时无法写出；"
+                                                  "请改用常用的写法")
+                                       .arg(quoted(line), one)};
         }
     }
 
@@ -195,8 +193,8 @@ Name readName(QStringView line, GbkEncoder& gbk) {
 
     // Two Chinese characters are spaced out to the width of three, as the built-in ones are.
     if (kept.size() == 2 && isHan(kept[0]) && isHan(kept[1]))
-        entry = QString::fromUcs4(&kept[0], 1) + QStringLiteral("  ") +
-                QString::fromUcs4(&kept[1], 1);
+        entry =
+            QString::fromUcs4(&kept[0], 1) + QStringLiteral("  ") + QString::fromUcs4(&kept[1], 1);
     return {entry, QString()};
 }
 
@@ -243,10 +241,11 @@ public:
 
     RosterReading finish() {
         if (found_ > MaxRosterSize)
-            fault(beyondLine_, QStringLiteral("这是第 %1 个名字：名单最多 %2 个名字，文件中有 %3 个")
-                                   .arg(MaxRosterSize + 1)
-                                   .arg(MaxRosterSize)
-                                   .arg(found_));
+            fault(beyondLine_,
+                  QStringLiteral("这是第 %1 个名字：名单最多 %2 个名字，文件中有 %3 个")
+                      .arg(MaxRosterSize + 1)
+                      .arg(MaxRosterSize)
+                      .arg(found_));
         if (found_ == 0)
             fault(0, QStringLiteral("文件中没有名字：请每行写一个名字"));
         if (!reading.accepted())

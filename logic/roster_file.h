@@ -30,7 +30,7 @@ struct RosterNote {
 };
 
 struct RosterReading {
-    QStringList entries;    // the names, stored as shown; empty when refused
+    QStringList entries;      // the names, stored as shown; empty when refused
     QList<RosterNote> faults; // the first ListedFaults faults
     int unlistedFaults = 0;
     QList<RosterNote> namesakes; // a name that repeats an earlier line: right for namesakes

@@ -30,12 +30,12 @@ const QString Song = QStringLiteral("宋体");
 // White graphical-style buttons in every state; the frame alone shows hover, focus and a press.
 // No outline: the style would fill a focused button with its tinted focus rectangle. Only the
 // window's own buttons: a message box it owns keeps the system's look.
-const QString ButtonStyle = QStringLiteral(
-    "#Form1 > QPushButton { background-color: #ffffff; color: #000000;"
-    " border: 1px solid #a0a0a0; border-radius: 2px; padding: 0px; outline: none; }"
-    "#Form1 > QPushButton:hover { border-color: #3c8fdc; }"
-    "#Form1 > QPushButton:focus { border-color: #0067c0; }"
-    "#Form1 > QPushButton:pressed { border-color: #00447f; }");
+const QString ButtonStyle =
+    QStringLiteral("#Form1 > QPushButton { background-color: #ffffff; color: #000000;"
+                   " border: 1px solid #a0a0a0; border-radius: 2px; padding: 0px; outline: none; }"
+                   "#Form1 > QPushButton:hover { border-color: #3c8fdc; }"
+                   "#Form1 > QPushButton:focus { border-color: #0067c0; }"
+                   "#Form1 > QPushButton:pressed { border-color: #00447f; }");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         qreal points) {

@@ -25,7 +25,8 @@ void print(std::FILE* stream, const QString& file, const QList<vornask::RosterNo
 // The initialiser of a table of std::u16string_view: ASCII alone, whatever the compiler's
 // source encoding.
 QByteArray table(const QStringList& entries) {
-    QByteArray text = "// Generated from the class list by vornask-roster-table; edit the list instead.\n";
+    QByteArray text =
+        "// Generated from the class list by vornask-roster-table; edit the list instead.\n";
     for (const QString& entry : entries) {
         text += "    u\"";
         for (const QChar c : entry)

@@ -45,9 +45,9 @@ struct Fixture {
         auto madeTimer = std::make_unique<FakeTimer>();
         watcher = madeWatcher.get();
         settle = madeTimer.get();
-        classRoster = std::make_unique<ClassRoster>(std::move(roster), folders, editor,
-                                                    std::move(madeWatcher), std::move(madeTimer),
-                                                    messages);
+        classRoster =
+            std::make_unique<ClassRoster>(std::move(roster), folders, editor,
+                                          std::move(madeWatcher), std::move(madeTimer), messages);
         return *classRoster;
     }
 
@@ -110,8 +110,9 @@ void TestClassRoster::findsTheClassListAtStart() {
     QVERIFY(start.roster);
     QVERIFY(start.refusal.isEmpty());
     QCOMPARE(start.roster->roster.entries(), entries);
-    QCOMPARE(start.roster->path,
-             inProgram ? f.inProgram() : inDocuments ? f.inDocuments() : QString());
+    QCOMPARE(start.roster->path, inProgram     ? f.inProgram()
+                                 : inDocuments ? f.inDocuments()
+                                               : QString());
 }
 
 void TestClassRoster::refusesAFaultyListAtStart() {

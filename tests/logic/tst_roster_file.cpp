@@ -90,8 +90,7 @@ void TestRosterFile::accepts_data() {
         << utf8(u"Anna   Li\n"_s) << QStringList{u"Anna Li"_s};
     QTest::newRow("ten characters, the widest")
         << utf8(u"一二三四五六七八九十\n"_s) << QStringList{u"一二三四五六七八九十"_s};
-    QTest::newRow("the last character GBK has")
-        << utf8(u"一  龥\n"_s) << QStringList{u"一  龥"_s};
+    QTest::newRow("the last character GBK has") << utf8(u"一  龥\n"_s) << QStringList{u"一  龥"_s};
 }
 
 void TestRosterFile::accepts() {
@@ -109,17 +108,16 @@ void TestRosterFile::refuses_data() {
     const QByteArray before = utf8(u"王晓晨\r\n李思远\r\n"_s);
 
     QTest::newRow("empty file") << QByteArray() << 0 << u"没有名字"_s;
-    QTest::newRow("blank lines only") << utf8(u"\r\n \t\r\n\u3000\r\n"_s, true) << 0
-                                      << u"没有名字"_s;
-    QTest::newRow("two Excel columns") << before + utf8(u"孙明轩\t男\r\n"_s) << 3
-                                       << u"只保留姓名一列"_s;
+    QTest::newRow("blank lines only")
+        << utf8(u"\r\n \t\r\n\u3000\r\n"_s, true) << 0 << u"没有名字"_s;
+    QTest::newRow("two Excel columns")
+        << before + utf8(u"孙明轩\t男\r\n"_s) << 3 << u"只保留姓名一列"_s;
     QTest::newRow("a comma") << before + utf8(u"孙明轩,胡欣妍\r\n"_s) << 3 << u"逗号"_s;
-    QTest::newRow("a full-width comma") << before + utf8(u"孙明轩，胡欣妍\r\n"_s) << 3
-                                        << u"逗号"_s;
-    QTest::newRow("a control character") << before + utf8(u"孙明\u0007轩\r\n"_s) << 3
-                                         << u"控制字符 U+0007"_s;
-    QTest::newRow("an invisible one") << before + utf8(u"孙明\u200B轩\r\n"_s) << 3
-                                      << u"控制字符 U+200B"_s;
+    QTest::newRow("a full-width comma") << before + utf8(u"孙明轩，胡欣妍\r\n"_s) << 3 << u"逗号"_s;
+    QTest::newRow("a control character")
+        << before + utf8(u"孙明\u0007轩\r\n"_s) << 3 << u"控制字符 U+0007"_s;
+    QTest::newRow("an invisible one")
+        << before + utf8(u"孙明\u200B轩\r\n"_s) << 3 << u"控制字符 U+200B"_s;
     QTest::newRow("a character GBK has no code for")
         << before + utf8(u"刘䶮\r\n"_s) << 3 << u"“刘䶮”中的“䶮”不在 GBK 字符集中"_s;
     QTest::newRow("beyond the basic plane")
@@ -129,8 +127,7 @@ void TestRosterFile::refuses_data() {
     QTest::newRow("neither UTF-8 nor GBK")
         << before + QByteArray("\x81\x20\r\n") << 3 << u"无法识别文件的编码"_s;
     QTest::newRow("UTF-8 with a mark, then a bad byte")
-        << utf8(u"王晓晨\n李思远\n"_s, true) + QByteArray("\xC1\xD6\n") << 3
-        << u"另存为"_s;
+        << utf8(u"王晓晨\n李思远\n"_s, true) + QByteArray("\xC1\xD6\n") << 3 << u"另存为"_s;
     QTest::newRow("UTF-16 cut in half a character")
         << utf16(u"王晓晨\r\n李思远"_s, false).chopped(1) << 2 << u"无法识别"_s;
     QTest::newRow("UTF-16 without its partner surrogate")
@@ -138,7 +135,8 @@ void TestRosterFile::refuses_data() {
     // Read as GBK, where the zero bytes of its ASCII characters are control characters.
     QTest::newRow("UTF-16 without a mark")
         << utf16(u"王晓晨\n"_s, false).sliced(2) << -1 << u"控制字符 U+0000"_s;
-    QTest::newRow("10,001 names") << manyNames(10001) << 10001 << u"最多 10000 个名字，文件中有 10001 个"_s;
+    QTest::newRow("10,001 names") << manyNames(10001) << 10001
+                                  << u"最多 10000 个名字，文件中有 10001 个"_s;
     QTest::newRow("larger than any class list")
         << QByteArray(vornask::MaxRosterFileBytes + 1, 'a') << 0 << u"文件太大"_s;
 }

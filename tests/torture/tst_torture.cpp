@@ -697,7 +697,8 @@ void Torture::check() {
             u"Timer1 runs at %1 ms, %2 expected"_s.arg(h_->timer->interval()).arg(e_.interval));
 
     const QString label = h_->label2()->text();
-    TORTURE_VERIFY(label.isEmpty() || Roster::builtIn().contains(label), u"Label2 shows "_s + readable(label));
+    TORTURE_VERIFY(label.isEmpty() || Roster::builtIn().contains(label),
+                   u"Label2 shows "_s + readable(label));
     TORTURE_VERIFY(label == e_.label,
                    u"Label2 shows %1, %2 expected"_s.arg(readable(label), readable(e_.label)));
     TORTURE_VERIFY(h_->random.reseeds == e_.draws,

@@ -158,8 +158,8 @@ public:
     FakeFolders folders;
     int timersAlive = 0;
     FakeTextEditor editor;
-    WatchedTimer* timer = nullptr;    // Timer1, valid while timersAlive > 0
-    WatchedTimer* settle = nullptr;   // the wait before a changed class list is read
+    WatchedTimer* timer = nullptr;      // Timer1, valid while timersAlive > 0
+    WatchedTimer* settle = nullptr;     // the wait before a changed class list is read
     FakeFileWatcher* watcher = nullptr; // valid while the window is open
     QPointer<Form1> form;
 };
