@@ -188,8 +188,7 @@ Name readName(QStringView line, GbkEncoder& gbk) {
         halfWidths += c == U' ' ? 1 : 2;
     if (halfWidths > MaxNameHalfWidths)
         return {QString(), QStringLiteral("%1太长：名字最多 %2 个字，才能在大字中完整显示")
-                               .arg(quoted(line))
-                               .arg(MaxNameHalfWidths / 2)};
+                               .arg(quoted(line), QString::number(MaxNameHalfWidths / 2))};
 
     // Two Chinese characters are spaced out to the width of three, as the built-in ones are.
     if (kept.size() == 2 && isHan(kept[0]) && isHan(kept[1]))
@@ -233,7 +232,8 @@ public:
         }
         if (const auto earlier = firstLines_.constFind(read.entry); earlier != firstLines_.cend())
             reading.namesakes.append(
-                {number, QStringLiteral("“%1”与第 %2 行同名").arg(read.entry).arg(*earlier)});
+                {number,
+                 QStringLiteral("“%1”与第 %2 行同名").arg(read.entry, QString::number(*earlier))});
         else
             firstLines_.insert(read.entry, number);
         reading.entries.append(read.entry);
