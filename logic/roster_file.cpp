@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace vornask {
 
@@ -28,10 +30,17 @@ struct Decoded {
     int badLine = 0; // the first line that is not text in the encoding found
 };
 
-bool isUtf8(QByteArrayView bytes) {
+// The text, when the bytes are UTF-8 throughout.
+std::optional<QString> fromUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError() && !text.contains(QChar::ReplacementCharacter);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return text;
+}
+
+bool isUtf8(QByteArrayView bytes) {
+    return fromUtf8(bytes).has_value();
 }
 
 // The first line holding bytes that are not UTF-8.
@@ -79,9 +88,9 @@ Decoded fromUtf16(QByteArrayView bytes, bool bigEndian) {
 Decoded decode(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = bytes.sliced(3);
-        if (!isUtf8(rest))
-            return {QString(), firstLineNotUtf8(rest)};
-        return {QString::fromUtf8(rest)};
+        if (std::optional<QString> text = fromUtf8(rest))
+            return {*text};
+        return {QString(), firstLineNotUtf8(rest)};
     }
     if (bytes.startsWith("\xFF\xFE"))
         return fromUtf16(bytes.sliced(2), false);
@@ -89,8 +98,8 @@ Decoded decode(QByteArrayView bytes) {
         return fromUtf16(bytes.sliced(2), true);
     // Without a mark, as editors decide: text that is UTF-8 is UTF-8, since GBK text almost
     // never is; anything else must be GBK throughout.
-    if (isUtf8(bytes))
-        return {QString::fromUtf8(bytes)};
+    if (std::optional<QString> text = fromUtf8(bytes))
+        return {*text};
     if (std::optional<QString> text = fromGbk(bytes))
         return {*text};
     return {QString(), firstLineNotUtf8(bytes)};
@@ -132,12 +141,11 @@ QString quoted(QStringView name) {
     return QStringLiteral("“%1……”").arg(name.first(Shown));
 }
 
-QList<char32_t> characters(QStringView text) {
-    QList<char32_t> result;
-    result.reserve(text.size());
-    for (const char32_t c : text.toUcs4())
-        result.append(c);
-    return result;
+// The code point at i, and how many code units it takes.
+std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
+    return {text[i].unicode(), 1};
 }
 
 struct Name {
@@ -145,37 +153,64 @@ struct Name {
     QString fault;
 };
 
-// One line, its blanks around taken off, as an entry or the reason it is none.
-Name readName(QStringView line, GbkEncoder& gbk) {
+// One line, its blanks around taken off, as an entry or the reason it is none. A class list
+// may have ten thousand lines, read while the program starts: each is gone through once, and
+// copied only when its blanks inside have to go.
+Name readName(QStringView line, GbkEncoder& gbk, bool fileInGbk) {
     if (line.contains(u'\t') || line.contains(u',') || line.contains(u'，'))
         return {QString(), QStringLiteral("这一行有制表符或逗号，像是从表格中复制了几列；"
                                           "请只保留姓名一列，每行一个名字")};
-    const QList<char32_t> chars = characters(line);
-    for (const char32_t c : chars)
+    int characters = 0;
+    int halfWidths = 0;
+    bool blanksInside = false;
+    char32_t first = 0;
+    char32_t second = 0;
+    for (qsizetype i = 0; i < line.size();) {
+        const auto [c, units] = codePointAt(line, i);
+        i += units;
         if (isControl(c))
             return {QString(),
                     QStringLiteral("%1中有控制字符 %2，请删去").arg(quoted(line), codePoint(c))};
-
-    // Blanks inside a name: between Chinese characters they only space the name out and are
-    // dropped; between letters or digits one blank is kept ("Anna Li").
-    QString entry;
-    QList<char32_t> kept;
-    bool blankBefore = false;
-    for (const char32_t c : chars) {
-        if (c < 0x10000 && isBlank(QChar(static_cast<char16_t>(c)))) {
-            blankBefore = true;
+        if (units == 1 && isBlank(QChar(static_cast<char16_t>(c)))) {
+            blanksInside = true;
             continue;
         }
-        if (blankBefore && !kept.isEmpty() && !isHan(kept.last()) && !isHan(c))
-            kept.append(U' ');
-        blankBefore = false;
-        kept.append(c);
+        (characters == 0 ? first : second) = c;
+        ++characters;
+        halfWidths += 2;
     }
-    entry = QString::fromUcs4(kept.constData(), kept.size());
 
-    if (!gbk.encode(entry)) {
-        for (const char32_t c : kept) {
-            const QString one = QString::fromUcs4(&c, 1);
+    QString entry;
+    if (!blanksInside) {
+        entry = line.toString();
+    } else {
+        // Between Chinese characters blanks only space the name out and are dropped; between
+        // letters or digits one blank is kept ("Anna Li").
+        entry.reserve(line.size());
+        char32_t last = 0;
+        bool blankBefore = false;
+        for (qsizetype i = 0; i < line.size();) {
+            const auto [c, units] = codePointAt(line, i);
+            if (units == 1 && isBlank(line[i])) {
+                blankBefore = true;
+            } else {
+                if (blankBefore && last != 0 && !isHan(last) && !isHan(c)) {
+                    entry += u' ';
+                    ++halfWidths;
+                }
+                blankBefore = false;
+                entry += line.sliced(i, units);
+                last = c;
+            }
+            i += units;
+        }
+    }
+
+    if (!fileInGbk && !gbk.encode(entry)) {
+        for (qsizetype i = 0; i < entry.size();) {
+            const auto [c, units] = codePointAt(entry, i);
+            const QString one = entry.sliced(i, units);
+            i += units;
             if (!gbk.encode(one))
                 return {QString(), QStringLiteral("%1中的“%2”不在 GBK 字符集中，导出时无法写出；"
                                                   "请改用常用的写法")
@@ -183,17 +218,13 @@ Name readName(QStringView line, GbkEncoder& gbk) {
         }
     }
 
-    int halfWidths = 0;
-    for (const char32_t c : kept)
-        halfWidths += c == U' ' ? 1 : 2;
     if (halfWidths > MaxNameHalfWidths)
         return {QString(), QStringLiteral("%1太长：名字最多 %2 个字，才能在大字中完整显示")
                                .arg(quoted(line), QString::number(MaxNameHalfWidths / 2))};
 
     // Two Chinese characters are spaced out to the width of three, as the built-in ones are.
-    if (kept.size() == 2 && isHan(kept[0]) && isHan(kept[1]))
-        entry =
-            QString::fromUcs4(&kept[0], 1) + QStringLiteral("  ") + QString::fromUcs4(&kept[1], 1);
+    if (characters == 2 && isHan(first) && isHan(second))
+        entry = QString::fromUcs4(&first, 1) + QStringLiteral("  ") + QString::fromUcs4(&second, 1);
     return {entry, QString()};
 }
 
@@ -209,6 +240,17 @@ QStringView trimmed(QStringView line) {
 
 class Reader {
 public:
+    // Whether the whole text has a code in GBK, so that no name needs to be tried on its own.
+    void setFileInGbk(bool inGbk) { fileInGbk_ = inGbk; }
+
+    GbkEncoder& gbk() { return gbk_; }
+
+    explicit Reader(qsizetype expectedNames) {
+        expectedNames = std::min<qsizetype>(expectedNames, MaxRosterSize);
+        reading.entries.reserve(expectedNames);
+        firstLines_.reserve(expectedNames);
+    }
+
     void fault(int line, const QString& text) {
         if (reading.faults.size() < ListedFaults)
             reading.faults.append({line, text});
@@ -225,7 +267,7 @@ public:
             beyondLine_ = number;
         if (found_ > MaxRosterSize)
             return;
-        const Name read = readName(name, gbk_);
+        const Name read = readName(name, gbk_, fileInGbk_);
         if (!read.fault.isEmpty()) {
             fault(number, read.fault);
             return;
@@ -260,6 +302,7 @@ private:
     QHash<QString, int> firstLines_;
     int found_ = 0;
     int beyondLine_ = 0;
+    bool fileInGbk_ = false;
 };
 
 } // namespace
@@ -269,7 +312,8 @@ QString rosterFileName() {
 }
 
 RosterReading readRoster(QByteArrayView bytes) {
-    Reader reader;
+    // A name and its line end take some six bytes at the least.
+    Reader reader(bytes.size() / 6 + 1);
     if (bytes.size() > MaxRosterFileBytes) {
         reader.fault(0, tooLarge());
         return reader.reading;
@@ -281,8 +325,9 @@ RosterReading readRoster(QByteArrayView bytes) {
                          SaveAsUtf8);
         return reader.reading;
     }
-    // LF, CR LF and a lone CR each end a line.
     const QStringView text = decoded.text;
+    reader.setFileInGbk(reader.gbk().encode(text).has_value());
+    // LF, CR LF and a lone CR each end a line.
     int number = 1;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
