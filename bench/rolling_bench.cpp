@@ -1,33 +1,48 @@
 // SPDX-License-Identifier: MIT
 // The rolling draw in the real main window, started and stopped with its "开始" button.
 //
-//   rolling_bench rate SPEED SECONDS   ticks, repaints and processor time while rolling
-//   rolling_bench stop SPEED TIMES     how soon a click on "停止" stops the roll
+//   rolling_bench rate SPEED SECONDS [CLASS]   ticks, repaints, processor time and memory
+//                                               while rolling, from the built-in class or a
+//                                               made-up one of CLASS names
+//   rolling_bench stop SPEED TIMES              how soon a click on "停止" stops the roll
+//
+// The label keeps its pictures of names out of sight; how many it keeps shows in the private
+// memory the roll adds, against the size of one picture, and in which of the names painted
+// last it repaints by a mere copy.
 //
 // The stop is clicked two ways: a press and release posted to the button, and a real click
 // sent to the X server (XTEST), which reaches the program as a user's click does.
 
 #include "application.h"
+#include "class_list.h"
 #include "form1_harness.h"
 #include "measure.h"
 #include "texts.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -35,8 +50,8 @@ using namespace vornask::bench;
 
 class RollingBench {
 public:
-    explicit RollingBench(const char* speed)
-        : button_(harness_.control<QPushButton>("Command8")),
+    explicit RollingBench(const char* speed, vornask::RosterInUse roster = {})
+        : harness_(std::move(roster)), button_(harness_.control<QPushButton>("Command8")),
           label_(harness_.control<QLabel>("Label2")) {
         harness_.control<QLineEdit>("Text1").setText(QString::fromLatin1(speed));
     }
@@ -83,17 +98,96 @@ private:
     QLabel& label_;
 };
 
-int measureRate(const char* speed, int seconds) {
-    RollingBench bench(speed);
+// The names the label has painted, each by when it was painted last.
+class PaintedNames final : public QObject {
+public:
+    explicit PaintedNames(QLabel& label) : label_(label) { label.installEventFilter(this); }
+    ~PaintedNames() override { label_.removeEventFilter(this); }
+
+    QStringList latestFirst() const {
+        QStringList names = last_.keys();
+        std::sort(names.begin(), names.end(),
+                  [&](const QString& a, const QString& b) { return last_[a] > last_[b]; });
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !label_.text().isEmpty())
+            last_[label_.text()] = ++paints_;
+        return false;
+    }
+
+private:
+    QLabel& label_;
+    QHash<QString, long> last_;
+    long paints_ = 0;
+};
+
+double threadProcessorMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+// Shows each name and paints the label at once, into an image of its own so that sending the
+// frame to the display does not blur the time: microseconds of processor time for each, which
+// another program taking the processor for a moment does not lengthen.
+std::vector<double> repaintTimes(QLabel& label, const QStringList& names) {
+    QImage frame(label.size() * label.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(label.devicePixelRatioF());
+    // The first painting into an image sets up its paint engine; the name shown now is the
+    // one painted last, so painting it again changes nothing of what the label keeps.
+    label.render(&frame);
+    std::vector<double> times;
+    for (const QString& name : names) {
+        label.setText(name);
+        const double start = threadProcessorMicroseconds();
+        label.render(&frame);
+        times.push_back(threadProcessorMicroseconds() - start);
+    }
+    return times;
+}
+
+// How many of the names painted last the label still has a picture of. It keeps them out of
+// sight, but it shows: a kept picture is only copied, any other name is drawn from outlines
+// again. The names are shown again latest first, so that each one drawn anew pushes out only
+// an older picture, one not yet looked at. Names never shown before, drawn and then shown
+// again, give the two times to tell them apart by.
+void countKeptPictures(QLabel& label, const QStringList& latestFirst) {
+    constexpr int Looked = 64;
+    const std::vector<double> times = repaintTimes(label, latestFirst.mid(0, Looked));
+    const QStringList fresh = {QStringLiteral("甲乙丙"), QStringLiteral("戊己庚"),
+                               QStringLiteral("辛壬癸"), QStringLiteral("寒来暑"),
+                               QStringLiteral("往秋收")};
+    const double drawn = median(repaintTimes(label, fresh));
+    const double copied = median(repaintTimes(label, fresh));
+    const double between = std::sqrt(drawn * copied);
+    const auto kept =
+        std::count_if(times.begin(), times.end(), [&](double time) { return time < between; });
+    std::printf("pictures_kept=%lld\nlooked_at=%lld\nrepaint_copied_us=%.0f\n"
+                "repaint_drawn_us=%.0f\n",
+                static_cast<long long>(kept), static_cast<long long>(times.size()), copied, drawn);
+}
+
+int measureRate(const char* speed, int seconds, int classSize) {
+    vornask::RosterInUse roster;
+    if (classSize > 0)
+        roster.roster = madeUpClass(classSize);
+    RollingBench bench(speed, std::move(roster));
     PaintCounter repaints(bench.label());
+    auto painted = std::make_unique<PaintedNames>(bench.label());
     long changes = 0;
     QString shown = bench.label().text();
+    QSet<QString> names;
     bench.harness().timer().afterTick = [&] {
         if (bench.label().text() != shown)
             ++changes;
         shown = bench.label().text();
+        names.insert(shown);
     };
 
+    const long privateBefore = privateResidentKiB();
     const double processorBefore = processorSeconds();
     const Clock::time_point start = Clock::now();
     bench.start();
@@ -101,10 +195,21 @@ int measureRate(const char* speed, int seconds) {
     bench.stop();
     const double wall = microsecondsSince(start) / 1e6;
     const double processor = processorSeconds() - processorBefore;
+    Form1Harness::drain();
+    const long privateGrowth = privateResidentKiB() - privateBefore;
 
     const long ticks = bench.harness().timer().ticks();
     std::printf("ticks_per_s=%.1f\nrepaints_per_s=%.1f\nchanges_per_s=%.1f\ncpu_percent=%.1f\n",
                 ticks / wall, repaints.paints / wall, changes / wall, 100.0 * processor / wall);
+    // A picture is the label's area in device pixels, four bytes each.
+    const QLabel& label = bench.label();
+    const QSizeF pixels = QSizeF(label.contentsRect().size()) * label.devicePixelRatioF();
+    const double pictureKiB = pixels.width() * pixels.height() * 4 / 1024;
+    std::printf("names_shown=%lld\nprivate_growth_kib=%ld\npicture_kib=%.1f\n",
+                static_cast<long long>(names.size()), privateGrowth, pictureKiB);
+    const QStringList latestFirst = painted->latestFirst();
+    painted.reset();
+    countKeptPictures(bench.label(), latestFirst);
     return 0;
 }
 
@@ -177,7 +282,7 @@ int measureStop(const char* speed, int times) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: rolling_bench rate SPEED SECONDS | stop SPEED TIMES\n");
+    std::fprintf(stderr, "usage: rolling_bench rate SPEED SECONDS [CLASS] | stop SPEED TIMES\n");
     return 2;
 }
 
@@ -186,14 +291,18 @@ int usage() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     vornask::setUpApplication();
-    if (argc != 4)
+    if (argc < 4)
         return usage();
     const int count = std::atoi(argv[3]);
     if (count <= 0)
         return usage();
-    if (std::strcmp(argv[1], "rate") == 0)
-        return measureRate(argv[2], count);
-    if (std::strcmp(argv[1], "stop") == 0)
+    if (std::strcmp(argv[1], "rate") == 0 && argc <= 5) {
+        const int classSize = argc == 5 ? std::atoi(argv[4]) : 0;
+        if (argc == 5 && (classSize <= 0 || classSize > vornask::MaxRosterSize))
+            return usage();
+        return measureRate(argv[2], count, classSize);
+    }
+    if (std::strcmp(argv[1], "stop") == 0 && argc == 4)
         return measureStop(argv[2], count);
     return usage();
 }

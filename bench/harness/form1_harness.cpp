@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace vornask::bench {
 
@@ -41,7 +42,7 @@ void CountingTimer::setEnabled(bool enabled) {
         onDisabled();
 }
 
-Form1Harness::Form1Harness() {
+Form1Harness::Form1Harness(RosterInUse roster) {
     if (!folder_.isValid())
         fail(QStringLiteral("cannot make a temporary folder"));
     folders_.program = folder_.path();
@@ -60,7 +61,7 @@ Form1Harness::Form1Harness() {
         },
         editor_,
         [] { return std::make_unique<test::FakeFileWatcher>(); }};
-    form_ = new Form1(services);
+    form_ = new Form1(services, std::move(roster));
     PaintCounter painted(*form_);
     form_->show();
     runUntil([&] { return painted.paints > 0; }, 30000);

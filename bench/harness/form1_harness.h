@@ -48,10 +48,10 @@ protected:
 };
 
 // The main window built as the program's start builds it, on services the measurements can
-// read, shown and painted once.
+// read, shown and painted once; drawing from the built-in class unless given another.
 class Form1Harness {
 public:
-    Form1Harness();
+    explicit Form1Harness(RosterInUse roster = {});
     ~Form1Harness();
 
     Form1& form() { return *form_; }

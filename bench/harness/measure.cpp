@@ -25,13 +25,25 @@ double median(std::vector<double> values) {
     return (below + *middle) / 2.0;
 }
 
-long residentKiB() {
+namespace {
+
+long statusKiB(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(field, 0) == 0)
+            return std::strtol(line.c_str() + field.size(), nullptr, 10);
     return -1;
+}
+
+} // namespace
+
+long residentKiB() {
+    return statusKiB("VmRSS:");
+}
+
+long privateResidentKiB() {
+    return statusKiB("RssAnon:");
 }
 
 double processorSeconds() {

@@ -14,6 +14,8 @@ double median(std::vector<double> values);
 
 // The resident memory of this process now, in KiB.
 long residentKiB();
+// Of it, the private part (RssAnon): heap and stacks, not mapped files.
+long privateResidentKiB();
 
 // Processor time used by this process, all its threads, user and system, in seconds.
 double processorSeconds();

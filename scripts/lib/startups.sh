@@ -7,20 +7,21 @@ vornask_median() {
         END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Calls `$1 app` and `$1 reference` $2 times each, which goes first alternating so that neither
-# always follows the other, after one uncounted call of each with `warm` as second argument:
-# it fills the caches of the disk and the fonts. The function $1 records what it measures.
+# Calls `$1 A` and `$1 B` $2 times each, which goes first alternating so that neither always
+# follows the other, after one uncounted call of each with `warm` as second argument: it fills
+# the caches of the disk and the fonts. A and B are $3 and $4, `app` and `reference` unless
+# given. The function $1 records what it measures.
 vornask_interleaved_starts() {
-    local start="$1" starts="$2" i
-    "$start" app warm
-    "$start" reference warm
+    local start="$1" starts="$2" first="${3:-app}" second="${4:-reference}" i
+    "$start" "$first" warm
+    "$start" "$second" warm
     for ((i = 0; i < starts; i++)); do
         if ((i % 2 == 0)); then
-            "$start" app
-            "$start" reference
+            "$start" "$first"
+            "$start" "$second"
         else
-            "$start" reference
-            "$start" app
+            "$start" "$second"
+            "$start" "$first"
         fi
     done
 }
