@@ -206,12 +206,12 @@ Name readName(QStringView line, GbkEncoder& gbk, bool fileInGbk) {
         }
     }
 
-    if (!fileInGbk && !gbk.encode(entry)) {
+    if (!fileInGbk && !gbk.holds(entry)) {
         for (qsizetype i = 0; i < entry.size();) {
             const auto [c, units] = codePointAt(entry, i);
             const QString one = entry.sliced(i, units);
             i += units;
-            if (!gbk.encode(one))
+            if (!gbk.holds(one))
                 return {QString(), QStringLiteral("%1中的“%2”不在 GBK 字符集中，导出时无法写出；"
                                                   "请改用常用的写法")
                                        .arg(quoted(line), one)};
@@ -326,7 +326,7 @@ RosterReading readRoster(QByteArrayView bytes) {
         return reader.reading;
     }
     const QStringView text = decoded.text;
-    reader.setFileInGbk(reader.gbk().encode(text).has_value());
+    reader.setFileInGbk(reader.gbk().holds(text));
     // LF, CR LF and a lone CR each end a line.
     int number = 1;
     qsizetype start = 0;

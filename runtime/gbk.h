@@ -25,8 +25,12 @@ public:
     // written as a silent "?".
     std::optional<QByteArray> encode(QStringView text);
 
+    // Whether every character of the text has a place in GBK.
+    bool holds(QStringView text);
+
 private:
-    // The conversion itself, which each system does its own way.
+    // The conversion itself, which each system does its own way; it may load tables the first
+    // time.
     std::optional<QByteArray> convert(QStringView text);
 
     struct Converter;

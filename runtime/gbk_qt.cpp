@@ -12,11 +12,14 @@ struct GbkEncoder::Converter {
     QStringEncoder encoder{"GBK", QStringConverter::Flag::Stateless};
 };
 
-GbkEncoder::GbkEncoder() : converter_(std::make_unique<Converter>()) {}
+// Made the first time a text is converted: Qt's GBK converter loads ICU and its tables.
+GbkEncoder::GbkEncoder() = default;
 
 GbkEncoder::~GbkEncoder() = default;
 
 std::optional<QByteArray> GbkEncoder::convert(QStringView text) {
+    if (!converter_)
+        converter_ = std::make_unique<Converter>();
     QStringEncoder& encoder = converter_->encoder;
     if (!encoder.isValid())
         return std::nullopt;

@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 using vornask::FileProblem;
+using vornask::GbkEncoder;
+using vornask::TextEncoding;
 using vornask::TextFileWriter;
 using vornask::toGbk;
 using vornask::test::readFile;
@@ -32,6 +34,7 @@ private slots:
     void refusesUnencodable_data();
     void refusesUnencodable();
     void writesLinesWithCrLfAndNoBom();
+    void writesUtf8WithAMarkWhenAsked();
     void nothingWrittenIsEmptyFile();
     void replacesEarlierFileOnlyOnCommit();
     void failedWriterLeavesEarlierFile();
@@ -67,6 +70,9 @@ void TestGbkText::encodes_data() {
     // Outside GB2312 but in GBK; and characters code page 1252 has in other places.
     QTest::newRow("GBK only") << u"镕"_s << QByteArray::fromHex("e946");
     QTest::newRow("euro and middle dot") << u"€·"_s << QByteArray::fromHex("80a1a4");
+    // The edges of what is known to be there without asking the converter.
+    QTest::newRow("first and last unified ideographs, full-width, blanks")
+        << u"\u4E00\u9FA5\uFF01\u3000 ~\t"_s << QByteArray::fromHex("d2bbfd9ba3a1a1a1207e09");
     QTest::newRow("empty") << QString() << QByteArray();
 }
 
@@ -74,6 +80,7 @@ void TestGbkText::encodes() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(toGbk(text), std::optional<QByteArray>(bytes));
+    QVERIFY(GbkEncoder().holds(text));
 }
 
 void TestGbkText::refusesUnencodable_data() {
@@ -81,11 +88,14 @@ void TestGbkText::refusesUnencodable_data() {
     QTest::newRow("emoji") << u"王😀"_s;
     QTest::newRow("lone surrogate") << u"王"_s + QChar(0xD800);
     QTest::newRow("Hangul") << u"한"_s;
+    QTest::newRow("just past the ideographs GBK has") << u"王\u9FA6"_s;
+    QTest::newRow("extension A") << u"刘䶮"_s;
 }
 
 void TestGbkText::refusesUnencodable() {
     QFETCH(QString, text);
     QVERIFY(!toGbk(text).has_value());
+    QVERIFY(!GbkEncoder().holds(text));
 }
 
 void TestGbkText::writesLinesWithCrLfAndNoBom() {
@@ -98,6 +108,24 @@ void TestGbkText::writesLinesWithCrLfAndNoBom() {
     QVERIFY(writer.commit());
     QCOMPARE(readFile(path), QByteArray::fromHex("cdf5cffeb3bf0d0a"
                                                  "cee22020b5cf0d0a"));
+}
+
+void TestGbkText::writesUtf8WithAMarkWhenAsked() {
+    // The class list a teacher edits: any name, and Notepad on Windows 7 reads it as UTF-8.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"名单.txt"_s);
+    TextFileWriter writer(path, TextEncoding::Utf8WithMark);
+    QVERIFY(writer.open());
+    QVERIFY(writer.writeLine(u"刘䶮"_s));
+    QVERIFY(!writer.writeLine(u"王"_s + QChar(0xD800)));
+    QCOMPARE(writer.problem(), FileProblem::Encoding);
+    QVERIFY(!QFile::exists(path));
+
+    TextFileWriter good(path, TextEncoding::Utf8WithMark);
+    QVERIFY(good.open());
+    QVERIFY(good.writeLine(u"刘䶮"_s));
+    QVERIFY(good.commit());
+    QCOMPARE(readFile(path), QByteArray("\xEF\xBB\xBF") + u"刘䶮"_s.toUtf8() + "\r\n");
 }
 
 void TestGbkText::nothingWrittenIsEmptyFile() {
