@@ -111,6 +111,9 @@ bool isBlank(QChar c) {
 
 // A character the label could not show or the export would write as something else.
 bool isControl(char32_t c) {
+    // Most of a class list, without looking it up.
+    if ((c >= 0x20 && c <= 0x7E) || (c >= 0x4E00 && c <= 0x9FA5))
+        return false;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
@@ -157,9 +160,6 @@ struct Name {
 // may have ten thousand lines, read while the program starts: each is gone through once, and
 // copied only when its blanks inside have to go.
 Name readName(QStringView line, GbkEncoder& gbk, bool fileInGbk) {
-    if (line.contains(u'\t') || line.contains(u',') || line.contains(u'，'))
-        return {QString(), QStringLiteral("这一行有制表符或逗号，像是从表格中复制了几列；"
-                                          "请只保留姓名一列，每行一个名字")};
     int characters = 0;
     int halfWidths = 0;
     bool blanksInside = false;
@@ -168,6 +168,9 @@ Name readName(QStringView line, GbkEncoder& gbk, bool fileInGbk) {
     for (qsizetype i = 0; i < line.size();) {
         const auto [c, units] = codePointAt(line, i);
         i += units;
+        if (c == U'\t' || c == U',' || c == U'，')
+            return {QString(), QStringLiteral("这一行有制表符或逗号，像是从表格中复制了几列；"
+                                              "请只保留姓名一列，每行一个名字")};
         if (isControl(c))
             return {QString(),
                     QStringLiteral("%1中有控制字符 %2，请删去").arg(quoted(line), codePoint(c))};
@@ -245,10 +248,11 @@ public:
 
     GbkEncoder& gbk() { return gbk_; }
 
-    explicit Reader(qsizetype expectedNames) {
+    Reader(qsizetype expectedNames, Namesakes namesakes) : namesakes_(namesakes) {
         expectedNames = std::min<qsizetype>(expectedNames, MaxRosterSize);
         reading.entries.reserve(expectedNames);
-        firstLines_.reserve(expectedNames);
+        if (namesakes_ == Namesakes::Noted)
+            firstLines_.reserve(expectedNames);
     }
 
     void fault(int line, const QString& text) {
@@ -272,13 +276,18 @@ public:
             fault(number, read.fault);
             return;
         }
-        if (const auto earlier = firstLines_.constFind(read.entry); earlier != firstLines_.cend())
+        if (namesakes_ == Namesakes::Noted)
+            noteNamesake(number, read.entry);
+        reading.entries.append(read.entry);
+    }
+
+    void noteNamesake(int number, const QString& entry) {
+        if (const auto earlier = firstLines_.constFind(entry); earlier != firstLines_.cend())
             reading.namesakes.append(
                 {number,
-                 QStringLiteral("“%1”与第 %2 行同名").arg(read.entry, QString::number(*earlier))});
+                 QStringLiteral("“%1”与第 %2 行同名").arg(entry, QString::number(*earlier))});
         else
-            firstLines_.insert(read.entry, number);
-        reading.entries.append(read.entry);
+            firstLines_.insert(entry, number);
     }
 
     RosterReading finish() {
@@ -300,6 +309,7 @@ public:
 private:
     GbkEncoder gbk_;
     QHash<QString, int> firstLines_;
+    Namesakes namesakes_;
     int found_ = 0;
     int beyondLine_ = 0;
     bool fileInGbk_ = false;
@@ -311,9 +321,9 @@ QString rosterFileName() {
     return QStringLiteral("Vornask名单.txt");
 }
 
-RosterReading readRoster(QByteArrayView bytes) {
+RosterReading readRoster(QByteArrayView bytes, Namesakes namesakes) {
     // A name and its line end take some six bytes at the least.
-    Reader reader(bytes.size() / 6 + 1);
+    Reader reader(bytes.size() / 6 + 1, namesakes);
     if (bytes.size() > MaxRosterFileBytes) {
         reader.fault(0, tooLarge());
         return reader.reading;
@@ -341,7 +351,7 @@ RosterReading readRoster(QByteArrayView bytes) {
     return reader.finish();
 }
 
-RosterReading readRosterFile(const QString& path, QByteArray* bytes) {
+RosterReading readRosterFile(const QString& path, QByteArray* bytes, Namesakes namesakes) {
     const QFileInfo info(path);
     QFile file(path);
     QByteArray content;
@@ -363,7 +373,7 @@ RosterReading readRosterFile(const QString& path, QByteArray* bytes) {
         refused.faults.append({0, problem});
         return refused;
     }
-    return readRoster(content);
+    return readRoster(content, namesakes);
 }
 
 } // namespace vornask

@@ -33,16 +33,21 @@ struct RosterReading {
     QStringList entries;      // the names, stored as shown; empty when refused
     QList<RosterNote> faults; // the first ListedFaults faults
     int unlistedFaults = 0;
-    QList<RosterNote> namesakes; // a name that repeats an earlier line: right for namesakes
+    QList<RosterNote> namesakes; // a name that repeats an earlier line, when asked for
 
     bool accepted() const { return faults.isEmpty(); }
 };
 
+// Whether to say which names repeat an earlier line: right for namesakes, so the program does
+// not ask, but a build warns of them in case they are slips.
+enum class Namesakes { Ignored, Noted };
+
 // Reads a class list: UTF-8 with or without a byte-order mark, UTF-16 with one, or else GBK;
 // LF, CR LF or CR line ends; blanks around a name and empty lines do not count.
-RosterReading readRoster(QByteArrayView bytes);
+RosterReading readRoster(QByteArrayView bytes, Namesakes namesakes = Namesakes::Ignored);
 
 // The class list in a file, with a fault of its own when the file cannot be read.
-RosterReading readRosterFile(const QString& path, QByteArray* bytes = nullptr);
+RosterReading readRosterFile(const QString& path, QByteArray* bytes = nullptr,
+                             Namesakes namesakes = Namesakes::Ignored);
 
 } // namespace vornask

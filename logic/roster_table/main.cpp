@@ -55,7 +55,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
-    const vornask::RosterReading reading = vornask::readRosterFile(file);
+    const vornask::RosterReading reading =
+        vornask::readRosterFile(file, nullptr, vornask::Namesakes::Noted);
     if (!reading.accepted()) {
         print(stderr, file, reading.faults);
         if (reading.unlistedFaults > 0)

@@ -175,7 +175,11 @@ void TestRosterFile::listsTheFirstFaultsAndCountsTheRest() {
 }
 
 void TestRosterFile::tellsOfNamesakes() {
-    const RosterReading reading = readRoster(utf8(u"王晓晨\n李思远\n王晓晨\n王 晓晨\n"_s));
+    const QByteArray bytes = utf8(u"王晓晨\n李思远\n王晓晨\n王 晓晨\n"_s);
+    // Right for namesakes: the program does not ask, a build warns.
+    QCOMPARE(readRoster(bytes).entries.size(), 4);
+    QVERIFY(readRoster(bytes).namesakes.isEmpty());
+    const RosterReading reading = readRoster(bytes, vornask::Namesakes::Noted);
     QVERIFY(reading.accepted());
     QCOMPARE(reading.entries.size(), 4);
     QCOMPARE(reading.namesakes.size(), 2);
