@@ -43,8 +43,11 @@ function(_vornask_roster_tool out)
         endif()
     endif()
     if(NOT EXISTS ${build}/CMakeCache.txt)
+        # Without the CC and CXX that CMake sets while it configures a build folder for the first
+        # time: for a cross-build they name the cross compiler.
         execute_process(
-            COMMAND ${CMAKE_COMMAND} -S ${_vornask_roster_source}/logic/roster_table -B ${build}
+            COMMAND ${CMAKE_COMMAND} -E env --unset=CC --unset=CXX
+                    ${CMAKE_COMMAND} -S ${_vornask_roster_source}/logic/roster_table -B ${build}
                     ${options}
             RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
         if(NOT status EQUAL 0)
