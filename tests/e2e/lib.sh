@@ -130,3 +130,48 @@ e2e_export_to_documents() {
     [ "$(stat -c %U "$file")" = "$user" ] || e2e_fail "export not written by the user"
     [ "$(stat -c %s "$file")" -eq 8 ] || e2e_fail "export is $(stat -c %s "$file") bytes"
 }
+
+# Prints $1 (at most 100) different names, one a line: a surname, a numeral and the character
+# $2 (none: two-character names).
+e2e_class_names() {
+    local surnames=(赵 钱 孙 李 周 吴 郑 冯 陈 褚) numerals=(一 二 三 四 五 六 七 八 九 十) i
+    for ((i = 0; i < $1; i++)); do
+        echo "${surnames[i / 10]}${numerals[i % 10]}$2"
+    done
+}
+
+# The visible windows, one id a line, sorted.
+e2e_shown_windows() {
+    xdotool search --onlyvisible --name '' 2>/dev/null | sort
+}
+
+# Right-clicks the middle of the control at $1 $2 $3 $4 (twips, as e2e_click_twips) and clicks
+# the first entry of the menu that opens there.
+e2e_context_menu_first() {
+    local scale="${QT_SCALE_FACTOR:-1}" before menu=""
+    local x=$((($1 / 15 + $3 / 30) * scale)) y=$((($2 / 15 + $4 / 30) * scale))
+    before="$(e2e_shown_windows)"
+    xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 3
+    # The menu is the window that was not there before.
+    for _ in $(seq 100); do
+        menu="$(comm -13 <(echo "$before") <(e2e_shown_windows) | head -n 1)"
+        [ -n "$menu" ] && break
+        sleep 0.1
+    done
+    [ -n "$menu" ] || e2e_fail "no menu opened on a right click at $x,$y"
+    # An entry is about 22 pixels high; the first one is the top one.
+    xdotool mousemove --window "$menu" 30 $((11 * scale)) click 1
+}
+
+# Fails unless file $1 is a class list as the program writes one: UTF-8 with its mark, CR LF
+# after every line, and the entries of file $2 (one a line, LF) in their order.
+e2e_expect_class_list() {
+    local file="$1" names="$2"
+    [ "$(head -c 3 "$file" | xxd -p)" = efbbbf ] ||
+        e2e_fail "$file has no UTF-8 mark: $(xxd "$file" | head -n 1)"
+    [ "$(grep -c $'\r$' "$file")" -eq "$(wc -l <"$file")" ] &&
+        [ "$(tail -c 2 "$file" | xxd -p)" = 0d0a ] ||
+        e2e_fail "$file does not end every line in CR LF: $(xxd "$file" | head -n 3)"
+    tail -c +4 "$file" | tr -d '\r' | cmp -s - "$names" ||
+        e2e_fail "$file holds other names: $(tail -c +4 "$file" | tr -d '\r' | diff - "$names")"
+}

@@ -5,6 +5,8 @@
 //   window_texts.exe             prints each visible top-level window's title, then the text
 //                                of each of its visible controls, a tab before it (UTF-8)
 //   window_texts.exe press TEXT  clicks the visible button reading TEXT; status 1 if none does
+//   window_texts.exe clipboard   prints the text on the clipboard (UTF-8) and empties it, so
+//                                that a text read once is never read again; status 1 if none
 #include <windows.h>
 
 #include <string>
@@ -70,6 +72,22 @@ BOOL CALLBACK pressInWindow(HWND window, LPARAM param) {
     return !reinterpret_cast<Press*>(param)->pressed;
 }
 
+int printClipboard() {
+    if (!OpenClipboard(nullptr))
+        return 1;
+    int status = 1;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            print(text);
+            GlobalUnlock(data);
+            status = 0;
+        }
+    }
+    EmptyClipboard();
+    CloseClipboard();
+    return status;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -78,6 +96,8 @@ int wmain(int argc, wchar_t** argv) {
         EnumWindows(pressInWindow, LPARAM(&press));
         return press.pressed ? 0 : 1;
     }
+    if (argc == 2 && std::wstring(argv[1]) == L"clipboard")
+        return printClipboard();
     if (argc != 1)
         return 2;
     EnumWindows(printWindow, 0);

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The class list of the portable program: the zip holds it beside the .exe as the built-in
+# class; a GBK list saved there is drawn from; a faulty one is named in a message and the
+# program ends without its window; 编辑名单 opens the list with the program Windows has for
+# .txt files, and a list saved there is the class from the next draw on.
+#
+#   wine_class_list.sh TEMPLATE_FOLDER ZIP ROSTER_NAMES WINDOW_TEXTS_EXE
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+zip="$2"
+builtin_names="$3"
+WINE_WINDOW_TEXTS="$4"
+wine_e2e_begin "$1"
+E2E_DIR="$(vornask_wine_unzip "$zip")"
+list="$E2E_DIR/Vornask名单.txt"
+windows_list="Z:${list//\//\\}"
+
+# Unpacked from the zip, beside the program.
+[ -f "$list" ] || e2e_fail "the zip holds no class list beside the program: $(unzip -Z1 "$zip")"
+e2e_expect_class_list "$list" "$builtin_names"
+echo "the zip holds the built-in class as Vornask名单.txt beside the program"
+
+# Saved as Notepad saves ANSI on Chinese Windows: GBK with CR LF.
+e2e_class_names 50 甲 >"$VORNASK_WINE_DIR/fifty.txt"
+sed 's/$/\r/' "$VORNASK_WINE_DIR/fifty.txt" | iconv -f UTF-8 -t GBK >"$list"
+wine_launch "$E2E_DIR/vornask-draw.exe"
+e2e_draw_add_export "$E2E_DIR" "$VORNASK_WINE_DIR/fifty.txt"
+wine_quit
+echo "a GBK list of 50: drew '$E2E_NAME'"
+
+# Faulty: the message names the list and the line, no main window, status 1 once it is closed.
+printf '王小明\r\n李华\r\nTom,Li\r\n' >"$list"
+timeout --kill-after=10 "$WINE_TIMEOUT" wine "$E2E_DIR/vornask-draw.exe" \
+    >"$E2E_DIR/output.log" 2>&1 &
+E2E_PID=$!
+text="$(wine_box_text 名单有误)"
+grep -qF -- "$windows_list" <<<"$text" || e2e_fail "the message does not name $windows_list: $text"
+grep -q '^第 3 行：' <<<"$text" || e2e_fail "the message does not name line 3: $text"
+windows="$(wine_window_texts)"
+grep -qF 'Vornask抽签' <<<"$windows" && e2e_fail "the main window opened: $windows"
+e2e_dismiss 名单有误
+for _ in $(seq 100); do
+    kill -0 "$E2E_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program went on after the faulty list"
+status=0
+wait "$E2E_PID" || status=$?
+E2E_PID=""
+[ "$status" -eq 1 ] || e2e_fail "the program ended with status $status, not 1"
+echo "a faulty list: named with its line 3, no window, status 1"
+
+# 编辑名单 with no list: the program writes the class out and hands it to the program for
+# .txt files, here a batch file that keeps a copy of the file it is given and saves "Tom Li"
+# over it.
+rm "$list" "$E2E_DIR/Vornask中奖名单.txt"
+editor="$WINEPREFIX/drive_c/editor"
+mkdir "$editor"
+cat <<'EOF' | sed 's/$/\r/' >"$editor/edit.bat"
+@echo off
+copy /y "%~1" "%~dp0opened.txt" >nul
+>"%~1" echo Tom Li
+EOF
+# Wine looks .txt up in HKEY_CLASSES_ROOT alone, not in the user's own classes, and this
+# prefix maps .txt to nothing yet.
+classes='HKCR'
+wine_run reg add "$classes\\.txt" /ve /d txtfile /f >/dev/null
+wine_run reg add "$classes\\txtfile\\shell\\open\\command" /ve \
+    /d 'C:\windows\system32\cmd.exe /c C:\editor\edit.bat "%1"' /f >/dev/null
+echo 'Tom Li' >"$VORNASK_WINE_DIR/tom.txt"
+wine_launch "$E2E_DIR/vornask-draw.exe"
+e2e_context_menu_first 1080 2040 4815 2295 # Label2: 编辑名单
+text="$(wine_box_text 提示)"
+grep -qxF '名单已更新：共 1 人' <<<"$text" || e2e_fail "the message after the save: $text"
+e2e_expect_class_list "$editor/opened.txt" "$builtin_names"
+e2e_dismiss 提示
+e2e_draw_add_export "$E2E_DIR" "$VORNASK_WINE_DIR/tom.txt"
+wine_quit
+echo "PASS: 编辑名单 wrote the built-in class, the saved list has 1 name; drew '$E2E_NAME'"
