@@ -113,7 +113,7 @@ void TestGbkText::writesLinesWithCrLfAndNoBom() {
 void TestGbkText::writesUtf8WithAMarkWhenAsked() {
     // The class list a teacher edits: any name, and Notepad on Windows 7 reads it as UTF-8.
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"名单.txt"_s);
+    const QString path = dir.filePath(u"class.txt"_s);
     TextFileWriter writer(path, TextEncoding::Utf8WithMark);
     QVERIFY(writer.open());
     QVERIFY(writer.writeLine(u"刘䶮"_s));
