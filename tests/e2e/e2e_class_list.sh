@@ -90,16 +90,7 @@ no_main_window() {
 e2e_wait_for_title 名单有误 >/dev/null || e2e_fail "no message box '名单有误'"
 no_main_window
 e2e_dismiss 名单有误
-for _ in $(seq 100); do
-    no_main_window
-    kill -0 "$E2E_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program went on after the faulty list"
-status=0
-wait "$E2E_PID" || status=$?
-E2E_PID=""
-[ "$status" -eq 1 ] || e2e_fail "the program ended with status $status, not 1"
+e2e_expect_exit 1 no_main_window
 cmp -s "$E2E_DIR/$list_name" "$work/faulty.txt" || e2e_fail "the faulty list was changed"
 echo "faulty list: refused, no window, status 1"
 

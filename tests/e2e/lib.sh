@@ -63,6 +63,22 @@ e2e_wait_for_title() {
     return 1
 }
 
+# Waits up to 10 s for the program started as $E2E_PID to end, running the command that
+# follows, if any, meanwhile; fails unless it ends with status $1.
+e2e_expect_exit() {
+    local expected="$1" status=0
+    shift
+    for _ in $(seq 100); do
+        [ $# -eq 0 ] || "$@"
+        kill -0 "$E2E_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program went on running"
+    wait "$E2E_PID" || status=$?
+    E2E_PID=""
+    [ "$status" -eq "$expected" ] || e2e_fail "the program ended with status $status, not $expected"
+}
+
 # Dismisses the message box titled $1 with its OK button (Return).
 e2e_dismiss() {
     local id

@@ -39,15 +39,7 @@ grep -q '^第 3 行：' <<<"$text" || e2e_fail "the message does not name line 3
 windows="$(wine_window_texts)"
 grep -qF 'Vornask抽签' <<<"$windows" && e2e_fail "the main window opened: $windows"
 e2e_dismiss 名单有误
-for _ in $(seq 100); do
-    kill -0 "$E2E_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program went on after the faulty list"
-status=0
-wait "$E2E_PID" || status=$?
-E2E_PID=""
-[ "$status" -eq 1 ] || e2e_fail "the program ended with status $status, not 1"
+e2e_expect_exit 1
 echo "a faulty list: named with its line 3, no window, status 1"
 
 # 编辑名单 with no list: the program writes the class out and hands it to the program for
