@@ -5,6 +5,7 @@
 #include "texts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace vornask {

@@ -241,25 +241,45 @@ QStringView trimmed(QStringView line) {
     return line.sliced(begin, end - begin);
 }
 
+// A reading refused for one fault.
+RosterReading refusedFor(int line, const QString& text) {
+    RosterReading refused;
+    refused.faults.append({line, text});
+    return refused;
+}
+
 class Reader {
 public:
-    // Whether the whole text has a code in GBK, so that no name needs to be tried on its own.
-    void setFileInGbk(bool inGbk) { fileInGbk_ = inGbk; }
-
-    GbkEncoder& gbk() { return gbk_; }
-
     Reader(qsizetype expectedNames, Namesakes namesakes) : namesakes_(namesakes) {
         expectedNames = std::min<qsizetype>(expectedNames, MaxRosterSize);
-        reading.entries.reserve(expectedNames);
+        reading_.entries.reserve(expectedNames);
         if (namesakes_ == Namesakes::Noted)
             firstLines_.reserve(expectedNames);
     }
 
+    RosterReading read(QStringView text) {
+        // When the whole text has a code in GBK, no name needs to be tried on its own.
+        fileInGbk_ = gbk_.holds(text);
+        // LF, CR LF and a lone CR each end a line.
+        int number = 1;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
+                continue;
+            line(number++, text.sliced(start, i - start));
+            if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        return finish();
+    }
+
+private:
     void fault(int line, const QString& text) {
-        if (reading.faults.size() < ListedFaults)
-            reading.faults.append({line, text});
+        if (reading_.faults.size() < ListedFaults)
+            reading_.faults.append({line, text});
         else
-            ++reading.unlistedFaults;
+            ++reading_.unlistedFaults;
     }
 
     void line(int number, QStringView text) {
@@ -278,12 +298,12 @@ public:
         }
         if (namesakes_ == Namesakes::Noted)
             noteNamesake(number, read.entry);
-        reading.entries.append(read.entry);
+        reading_.entries.append(read.entry);
     }
 
     void noteNamesake(int number, const QString& entry) {
         if (const auto earlier = firstLines_.constFind(entry); earlier != firstLines_.cend())
-            reading.namesakes.append(
+            reading_.namesakes.append(
                 {number,
                  QStringLiteral("“%1”与第 %2 行同名").arg(entry, QString::number(*earlier))});
         else
@@ -299,14 +319,12 @@ public:
                       .arg(found_));
         if (found_ == 0)
             fault(0, QStringLiteral("文件中没有名字：请每行写一个名字"));
-        if (!reading.accepted())
-            reading.entries.clear();
-        return std::move(reading);
+        if (!reading_.accepted())
+            reading_.entries.clear();
+        return std::move(reading_);
     }
 
-    RosterReading reading;
-
-private:
+    RosterReading reading_;
     GbkEncoder gbk_;
     QHash<QString, int> firstLines_;
     Namesakes namesakes_;
@@ -322,33 +340,15 @@ QString rosterFileName() {
 }
 
 RosterReading readRoster(QByteArrayView bytes, Namesakes namesakes) {
-    // A name and its line end take some six bytes at the least.
-    Reader reader(bytes.size() / 6 + 1, namesakes);
-    if (bytes.size() > MaxRosterFileBytes) {
-        reader.fault(0, tooLarge());
-        return reader.reading;
-    }
+    if (bytes.size() > MaxRosterFileBytes)
+        return refusedFor(0, tooLarge());
     const Decoded decoded = decode(bytes);
-    if (decoded.badLine > 0) {
-        reader.fault(decoded.badLine,
-                     QStringLiteral("无法识别文件的编码（不是 UTF-8、UTF-16 或 GBK）；") +
-                         SaveAsUtf8);
-        return reader.reading;
-    }
-    const QStringView text = decoded.text;
-    reader.setFileInGbk(reader.gbk().holds(text));
-    // LF, CR LF and a lone CR each end a line.
-    int number = 1;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
-            continue;
-        reader.line(number++, text.sliced(start, i - start));
-        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    return reader.finish();
+    if (decoded.badLine > 0)
+        return refusedFor(decoded.badLine,
+                          QStringLiteral("无法识别文件的编码（不是 UTF-8、UTF-16 或 GBK）；") +
+                              SaveAsUtf8);
+    // A name and its line end take some six bytes at the least.
+    return Reader(bytes.size() / 6 + 1, namesakes).read(decoded.text);
 }
 
 RosterReading readRosterFile(const QString& path, QByteArray* bytes, Namesakes namesakes) {
@@ -368,11 +368,8 @@ RosterReading readRosterFile(const QString& path, QByteArray* bytes, Namesakes n
         problem = QStringLiteral("无法读取文件（%1）").arg(file.errorString());
     if (bytes)
         *bytes = content;
-    if (!problem.isEmpty()) {
-        RosterReading refused;
-        refused.faults.append({0, problem});
-        return refused;
-    }
+    if (!problem.isEmpty())
+        return refusedFor(0, problem);
     return readRoster(content, namesakes);
 }
 
