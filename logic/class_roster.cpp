@@ -123,6 +123,8 @@ void ClassRoster::reread() {
     inUse_.roster = Roster(reading.entries);
     inUse_.bytes = bytes;
     lastRefused_.clear();
+    if (replaced_)
+        replaced_();
     messages_.show(QStringLiteral("名单已更新：共 %1 人").arg(inUse_.roster.size()),
                    texts::notice());
 }

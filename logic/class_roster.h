@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,8 @@ public:
     const QString& path() const { return inUse_.path; }
 
     void edit();
+    // Called once a saved class list has become the class, before the teacher is told.
+    void onReplaced(std::function<void()> handler) { replaced_ = std::move(handler); }
 
 private:
     bool writeClassList();
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<Timer> settle_;
     MessageBox& messages_;
     QByteArray lastRefused_; // a faulty list already told of
+    std::function<void()> replaced_;
 };
 
 } // namespace vornask

@@ -17,9 +17,13 @@ int drawPosition(float r, int size) {
     return std::clamp(static_cast<int>(roundToInt16(scaled).value_or(1)), 1, size);
 }
 
-QString DrawEntry(RandomSource& random, const Roster& roster) {
+int drawPosition(RandomSource& random, int size) {
     random.reseedFromClock();
-    return roster.entry(drawPosition(random.next(), roster.size()));
+    return drawPosition(random.next(), size);
+}
+
+QString DrawEntry(RandomSource& random, const Roster& roster) {
+    return roster.entry(drawPosition(random, roster.size()));
 }
 
 } // namespace vornask

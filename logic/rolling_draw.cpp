@@ -20,10 +20,16 @@ void RollingDraw(TextControl& button, const TextControl& speed, Timer& timer,
         }
         timer.setEnabled(true);
         button.setText(texts::stop());
-    } else if (state == texts::stop()) {
-        timer.setEnabled(false);
-        button.setText(texts::start());
+    } else {
+        stopRolling(button, timer);
     }
+}
+
+void stopRolling(TextControl& button, Timer& timer) {
+    if (button.text() != texts::stop())
+        return;
+    timer.setEnabled(false);
+    button.setText(texts::start());
 }
 
 } // namespace vornask

@@ -12,4 +12,7 @@ namespace vornask {
 // and the roll stays idle.
 void RollingDraw(TextControl& button, const TextControl& speed, Timer& timer, MessageBox& messages);
 
+// Stops a roll as the button's 停止 does; does nothing while idle.
+void stopRolling(TextControl& button, Timer& timer);
+
 } // namespace vornask

@@ -4,10 +4,10 @@
 #include "app_icon.h"
 #include "clickable_label.h"
 #include "design.h"
-#include "draw.h"
 #include "export_winners.h"
 #include "form2.h"
 #include "name_label.h"
+#include "on_top.h"
 #include "rolling_draw.h"
 #include "texts.h"
 #include "version.h"
@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <iterator>
 
@@ -146,7 +147,8 @@ void Form1::createControls() {
     currentResult_ = std::make_unique<LabelText>(*label2_, *timer1_);
     rollState_ = std::make_unique<ButtonText>(*command8_);
     speed_ = std::make_unique<LineEditText>(*text1_);
-    winners_ = std::make_unique<ListWidgetControl>(*list1_);
+    list_ = std::make_unique<ListWidgetControl>(*list1_);
+    classDraw_ = std::make_unique<ClassDraw>(services_.random, classRoster_, *list_, *messages_);
 }
 
 void Form1::createMenu() {
@@ -155,6 +157,34 @@ void Form1::createMenu() {
     QAction* editRoster = menu_->addAction(QStringLiteral("编辑名单"));
     editRoster->setObjectName(QStringLiteral("EditRoster"));
     connect(editRoster, &QAction::triggered, this, [this] { classRoster_.edit(); });
+    menu_->addSeparator();
+
+    withoutRepeats_ = menu_->addAction(classDraw_->withoutRepeatsText());
+    withoutRepeats_->setObjectName(QStringLiteral("WithoutRepeats"));
+    withoutRepeats_->setCheckable(true);
+    connect(withoutRepeats_, &QAction::toggled, this,
+            [this](bool on) { classDraw_->setWithoutRepeats(on); });
+    QAction* onTop = menu_->addAction(QStringLiteral("窗口置顶"));
+    onTop->setObjectName(QStringLiteral("KeepOnTop"));
+    onTop->setCheckable(true);
+    connect(onTop, &QAction::toggled, this, &Form1::setKeptOnTop);
+    menu_->addSeparator();
+
+    // The buttons the keys press, with the keys after a tab, where a menu shows shortcuts.
+    rollAction_ = menu_->addAction(QString());
+    rollAction_->setObjectName(QStringLiteral("RollKeys"));
+    connect(rollAction_, &QAction::triggered, command8_, &QPushButton::click);
+    QAction* add = menu_->addAction(command5_->text() + QLatin1Char('\t') + addKeys().names);
+    add->setObjectName(QStringLiteral("AddKeys"));
+    connect(add, &QAction::triggered, command5_, &QPushButton::click);
+
+    connect(menu_, &QMenu::aboutToShow, this, &Form1::refreshMenu);
+    refreshMenu();
+}
+
+void Form1::refreshMenu() {
+    withoutRepeats_->setText(classDraw_->withoutRepeatsText());
+    rollAction_->setText(command8_->text() + QLatin1Char('\t') + rollKeys().names);
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
@@ -169,13 +199,17 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
 void Form1::wireEvents() {
     // A click on 抽签 and a tick of the rolling draw do the same; so do both ways of adding.
     const auto draw = [this] {
-        currentResult_->setText(DrawEntry(services_.random, classRoster_.roster()));
+        classDraw_->draw(*currentResult_, *rollState_, *timer1_);
+        currentResult_->settle();
     };
-    const auto add = [this] { addCurrentResult(*currentResult_, *winners_, *messages_); };
+    const auto add = [this] {
+        addCurrentResult(*currentResult_, classDraw_->winners(), *messages_);
+    };
     connect(command1_, &QPushButton::clicked, this, draw);
     timer1_->onTick(draw);
-    connect(command2_, &QPushButton::clicked, this, [this] { clearList(*winners_); });
-    connect(command3_, &QPushButton::clicked, this, [this] { deleteSelected(*winners_); });
+    connect(command2_, &QPushButton::clicked, this, [this] { clearList(classDraw_->winners()); });
+    connect(command3_, &QPushButton::clicked, this,
+            [this] { deleteSelected(classDraw_->winners()); });
     connect(command4_, &QPushButton::clicked, this, &Form1::showForm2);
     connect(command5_, &QPushButton::clicked, this, add);
     connect(label2_, &ClickableLabel::clicked, this, add);
@@ -186,12 +220,32 @@ void Form1::wireEvents() {
         currentResult_->settle();
     });
     connect(command9_, &QPushButton::clicked, this,
-            [this] { ExportWinners(*winners_, services_.folders, *messages_); });
+            [this] { ExportWinners(classDraw_->winners(), services_.folders, *messages_); });
+    pressWithKeys(command8_, rollKeys());
+    pressWithKeys(command5_, addKeys());
+}
+
+void Form1::pressWithKeys(QPushButton* button, const ButtonKeys& keys) {
+    // Wherever the focus is in the window; a text box keeps the arrows it moves its cursor
+    // with. A key held down presses once, not on every repeat.
+    for (const QKeySequence& key : keys.keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
+}
+
+void Form1::setKeptOnTop(bool onTop) {
+    keepOnTop(*this, onTop);
+    // Opened from a window kept on top, the settings window must come above it too.
+    if (form2_)
+        keepOnTop(*form2_, onTop);
 }
 
 void Form1::showForm2() {
     if (!form2_)
         form2_ = new Form2(services_.urls);
+    keepOnTop(*form2_, isKeptOnTop(*this));
     // Bring the open window forward, out of the task bar if it was minimised.
     form2_->setWindowState(form2_->windowState() & ~Qt::WindowMinimized);
     form2_->show();

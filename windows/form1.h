@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "class_draw.h"
 #include "class_roster.h"
+#include "clicker_keys.h"
 #include "qt_controls.h"
 #include "services.h"
 
@@ -10,6 +12,7 @@
 
 #include <memory>
 
+class QAction;
 class QListWidget;
 class QLineEdit;
 class QMenu;
@@ -36,7 +39,10 @@ protected:
 private:
     void createControls();
     void createMenu();
+    void refreshMenu();
     void wireEvents();
+    void pressWithKeys(QPushButton* button, const ButtonKeys& keys);
+    void setKeptOnTop(bool onTop);
     void showForm2();
 
     Services services_;
@@ -56,11 +62,14 @@ private:
     std::unique_ptr<Timer> timer1_;
     ClassRoster classRoster_;
     QMenu* menu_ = nullptr;
+    QAction* withoutRepeats_ = nullptr; // 不重复抽取
+    QAction* rollAction_ = nullptr;     // 开始 or 停止, with its keys
 
     std::unique_ptr<LabelText> currentResult_;
     std::unique_ptr<ButtonText> rollState_;
     std::unique_ptr<LineEditText> speed_;
-    std::unique_ptr<ListWidgetControl> winners_;
+    std::unique_ptr<ListWidgetControl> list_;
+    std::unique_ptr<ClassDraw> classDraw_; // the winners list goes through it
 
     // The settings window has no owner and may outlive this one; it is built anew once closed.
     QPointer<Form2> form2_;

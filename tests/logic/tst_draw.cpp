@@ -2,6 +2,7 @@
 #include "draw.h"
 #include "fakes.h"
 #include "rosters.h"
+#include "statistics.h"
 
 #include <QHash>
 #include <QTest>
@@ -14,6 +15,8 @@ using vornask::drawPosition;
 using vornask::EntropyRandomSource;
 using vornask::Roster;
 using vornask::test::builtInEntry;
+using vornask::test::chiSquare;
+using vornask::test::chiSquareLimit;
 using vornask::test::FrozenClock;
 using vornask::test::madeUpRoster;
 using vornask::test::ScriptedRandom;
@@ -22,26 +25,11 @@ namespace {
 
 constexpr float LargestValue = 1.0f - 0x1p-24f;
 
-// The upper 0.1 % point of the chi-square distribution (Wilson and Hilferty), so a fair draw
-// fails once in a thousand seeds; the seeds are fixed, so a pass stays a pass.
-double chiSquareLimit(int degreesOfFreedom) {
-    const double k = degreesOfFreedom;
-    const double z = 3.0902;
-    return k * std::pow(1 - 2 / (9 * k) + z * std::sqrt(2 / (9 * k)), 3);
-}
-
 QHash<QString, int> positionsByEntry(const Roster& roster) {
     QHash<QString, int> positions;
     for (int p = 1; p <= roster.size(); ++p)
         positions.insert(roster.entry(p), p);
     return positions;
-}
-
-double chiSquare(const std::vector<int>& counts, double expected) {
-    double sum = 0;
-    for (int c : counts)
-        sum += (c - expected) * (c - expected) / expected;
-    return sum;
 }
 
 } // namespace

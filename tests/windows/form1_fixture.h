@@ -9,9 +9,11 @@
 #include "rosters.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +59,12 @@ inline std::vector<float> scriptedValues() {
 // The entry of the n-th scripted draw, counting from 0.
 inline QString scriptedEntry(int n) {
     return Roster::builtIn().entry(ScriptedPositions[n % 5]);
+}
+
+// A right click, or a long press on a touch screen, which Windows turns into one.
+inline void rightClick(QWidget* widget, QPoint at) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &event);
 }
 
 // Runs the deletions that closing a window with WA_DeleteOnClose has posted.
@@ -124,6 +132,22 @@ public:
     QLineEdit* text1() const { return control<QLineEdit>("Text1"); }
 
     void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+
+    // The window's menu, once open.
+    QMenu* openMenu() const {
+        QMenu* menu = control<QMenu>("Form1Menu");
+        return menu && menu->isVisible() ? menu : nullptr;
+    }
+
+    // An entry of the window's menu, as it reads when the menu opens on the big name.
+    QAction* menuEntry(const char* name) const {
+        rightClick(label2(), label2()->rect().center());
+        QMenu* menu = openMenu();
+        if (!menu)
+            return nullptr;
+        menu->close();
+        return menu->findChild<QAction*>(QLatin1String(name));
+    }
 
     // Opens the settings window through its button; null unless exactly one is open then.
     Form2* openSettings() const {

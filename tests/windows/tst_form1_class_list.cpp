@@ -3,7 +3,6 @@
 #include "form1_test_case.h"
 #include "name_label.h"
 
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -13,22 +12,6 @@
 using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
-
-namespace {
-
-// The window's menu, once open.
-QMenu* openMenu(const Form1Harness& h) {
-    QMenu* menu = h.form->findChild<QMenu*>(u"Form1Menu"_s);
-    return menu && menu->isVisible() ? menu : nullptr;
-}
-
-// A right click, or a long press on a touch screen, which Windows turns into one.
-void rightClick(QWidget* widget, QPoint at) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-} // namespace
 
 class TestForm1ClassList : public Form1TestCase {
     Q_OBJECT
@@ -61,10 +44,9 @@ void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels() {
     const QPoint at = control.isEmpty() ? QPoint(30, 320) : target->rect().center();
     QVERIFY(!control.isEmpty() || h_->form->childAt(at) == nullptr);
     rightClick(target, at);
-    QMenu* menu = openMenu(*h_);
+    QMenu* menu = h_->openMenu();
     QCOMPARE(menu != nullptr, opens);
     if (menu) {
-        QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().first()->text(), u"编辑名单"_s);
         menu->close();
     }
@@ -98,7 +80,7 @@ void TestForm1ClassList::editedClassIsDrawnFromTheNextDrawOn() {
     QVERIFY(h_->timer->step());
 
     rightClick(h_->label2(), h_->label2()->rect().center());
-    QMenu* menu = openMenu(*h_);
+    QMenu* menu = h_->openMenu();
     QVERIFY(menu);
     menu->actions().first()->trigger();
     QCOMPARE(h_->editor.edited, QStringList{path});

@@ -62,13 +62,25 @@ void TestForm1Design::windowAtStart() {
     QCOMPARE(form->findChildren<QPushButton*>().size(), 9);
     QCOMPARE(form->findChildren<QLabel*>().size(), 3);
 
-    // The menu of a right click, closed, with its one entry.
+    // The menu of a right click, closed: its entries (a blank name is a separator), nothing
+    // checked. After a tab, the keys that do the same.
     auto* menu = form->findChild<QMenu*>(u"Form1Menu"_s);
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().first()->objectName(), u"EditRoster"_s);
-    QCOMPARE(menu->actions().first()->text(), u"编辑名单"_s);
+    const QStringList entries = {
+        u"EditRoster 编辑名单"_s,         u" "_s, u"WithoutRepeats 不重复抽取（还剩 43 人） [ ]"_s,
+        u"KeepOnTop 窗口置顶 [ ]"_s,      u" "_s, u"RollKeys 开始\tPageDown / →"_s,
+        u"AddKeys 添加标签\tPageUp / ←"_s};
+    QStringList shown;
+    for (const QAction* action : menu->actions()) {
+        QString entry = action->objectName() + u' ' + action->text();
+        if (action->isCheckable())
+            entry += action->isChecked() ? u" [x]"_s : u" [ ]"_s;
+        QCOMPARE(action->isSeparator(), entry == u" "_s);
+        shown.append(entry);
+    }
+    QCOMPARE(shown, entries);
+    QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void TestForm1Design::controlsAtStart_data() {
