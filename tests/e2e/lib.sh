@@ -161,10 +161,11 @@ e2e_shown_windows() {
     xdotool search --onlyvisible --name '' 2>/dev/null | sort
 }
 
-# Right-clicks the middle of the control at $1 $2 $3 $4 (twips, as e2e_click_twips) and clicks
-# the first entry of the menu that opens there.
-e2e_context_menu_first() {
-    local scale="${QT_SCALE_FACTOR:-1}" before menu=""
+# Right-clicks the middle of the control at $1 $2 $3 $4 (twips, as e2e_click_twips) and chooses
+# entry $5 of the menu that opens there (1 is the top one; separators do not count), with the
+# keys, as the menu's own measures differ between styles.
+e2e_context_menu_entry() {
+    local scale="${QT_SCALE_FACTOR:-1}" before menu="" keys=()
     local x=$((($1 / 15 + $3 / 30) * scale)) y=$((($2 / 15 + $4 / 30) * scale))
     before="$(e2e_shown_windows)"
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 3
@@ -175,8 +176,18 @@ e2e_context_menu_first() {
         sleep 0.1
     done
     [ -n "$menu" ] || e2e_fail "no menu opened on a right click at $x,$y"
-    # An entry is about 22 pixels high; the first one is the top one.
-    xdotool mousemove --window "$menu" 30 $((11 * scale)) click 1
+    for _ in $(seq "$5"); do keys+=(Down); done
+    xdotool key --delay 50 "${keys[@]}" Return
+    for _ in $(seq 100); do
+        e2e_shown_windows | grep -qx "$menu" || return 0
+        sleep 0.1
+    done
+    e2e_fail "the menu did not close"
+}
+
+# Finds the main window again: a change of its flags makes it anew, with another id.
+e2e_main_window_again() {
+    E2E_WINDOW="$(e2e_wait_for_title 'Vornask抽签 V2.0')" || e2e_fail "the main window is gone"
 }
 
 # Fails unless file $1 is a class list as the program writes one: UTF-8 with its mark, CR LF
