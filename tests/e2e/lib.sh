@@ -202,3 +202,61 @@ e2e_expect_class_list() {
     tail -c +4 "$file" | tr -d '\r' | cmp -s - "$names" ||
         e2e_fail "$file holds other names: $(tail -c +4 "$file" | tr -d '\r' | diff - "$names")"
 }
+
+# Exports the list and prints its lines, as UTF-8 without CR.
+e2e_export_lines() {
+    e2e_click_twips 8640 3120 1215 495 # 导出到txt
+    e2e_dismiss "提示"
+    iconv -f GBK -t UTF-8 "$E2E_DIR/Vornask中奖名单.txt" | tr -d '\r'
+}
+
+# The picture of a control at $1 $2 $3 $4 (twips) in the main window, as drawn now, into $5.
+e2e_control_picture() {
+    import -window "$E2E_WINDOW" -crop "$(($3 / 15))x$(($4 / 15))+$(($1 / 15))+$(($2 / 15))" \
+        +repage "$5"
+}
+
+# With the class list $1 in use and 不重复抽取 switched on from the menu: as many draws as the
+# class has names give each name once (抽签, then 添加标签), and one more draw gives the box
+# that says so. The list is cleared and 不重复抽取 switched off again afterwards.
+e2e_draw_everyone_once() {
+    local names="$1" size drawn
+    size="$(wc -l <"$names")"
+    e2e_context_menu_entry 1080 2040 4815 2295 2 # 不重复抽取
+    for _ in $(seq "$size"); do
+        e2e_click_twips 3720 5280 2295 855 # 抽签
+        e2e_click_twips 8640 720 1215 495  # 添加标签
+    done
+    e2e_click_twips 3720 5280 2295 855 # once more: the box says everyone is drawn
+    e2e_dismiss "提示"
+    drawn="$(e2e_export_lines | sort)"
+    [ "$drawn" = "$(tr -d '\r' <"$names" | sort)" ] ||
+        e2e_fail "$size draws without repeats gave: $(echo "$drawn" | tr '\n' ' ')"
+    echo "without repeats: $(echo "$drawn" | tr '\n' ' ')then the box"
+    e2e_click_twips 8640 1920 1215 495           # 清除列表
+    e2e_context_menu_entry 1080 2040 4815 2295 2 # 不重复抽取 off
+}
+
+# A presenter's clicker: Page Down starts the roll (开始 turns into 停止) and stops it, Page Up
+# adds the name left, an entry of the class list $1. Leaves the name in E2E_NAME.
+e2e_clicker_keys() {
+    local pictures
+    pictures="$(mktemp -d)"
+    xdotool windowfocus --sync "$E2E_WINDOW"
+    e2e_control_picture 840 5280 2295 855 "$pictures/idle.png"
+    xdotool key Next
+    sleep 0.3
+    e2e_control_picture 840 5280 2295 855 "$pictures/rolling.png"
+    compare -metric AE "$pictures/idle.png" "$pictures/rolling.png" null: 2>/dev/null &&
+        e2e_fail "Page Down did not start the roll"
+    xdotool key Next
+    sleep 0.3
+    e2e_control_picture 840 5280 2295 855 "$pictures/stopped.png"
+    compare -metric AE "$pictures/idle.png" "$pictures/stopped.png" null: 2>/dev/null ||
+        e2e_fail "Page Down again did not stop the roll"
+    rm -rf "$pictures"
+    xdotool key Prior
+    E2E_NAME="$(e2e_export_lines)"
+    tr -d '\r' <"$1" | grep -qxF "$E2E_NAME" || e2e_fail "Page Up added '$E2E_NAME'"
+    echo "Page Down twice, then Page Up: '$E2E_NAME' added"
+}

@@ -7,6 +7,8 @@
 //   window_texts.exe press TEXT  clicks the visible button reading TEXT; status 1 if none does
 //   window_texts.exe clipboard   prints the text on the clipboard (UTF-8) and empties it, so
 //                                that a text read once is never read again; status 1 if none
+//   window_texts.exe stacking    prints each visible top-level window's title, the top one
+//                                first, a tab and "topmost" after those kept above the others
 #include <windows.h>
 
 #include <string>
@@ -42,6 +44,15 @@ BOOL CALLBACK printWindow(HWND window, LPARAM) {
     if (IsWindowVisible(window)) {
         print(textOf(window));
         EnumChildWindows(window, printControl, 0);
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK printStacking(HWND window, LPARAM) {
+    // Windows lists top-level windows from the top down.
+    if (IsWindowVisible(window)) {
+        const bool topmost = GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+        print(textOf(window) + (topmost ? L"\ttopmost" : L""));
     }
     return TRUE;
 }
@@ -98,6 +109,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc == 2 && std::wstring(argv[1]) == L"clipboard")
         return printClipboard();
+    if (argc == 2 && std::wstring(argv[1]) == L"stacking") {
+        EnumWindows(printStacking, 0);
+        return 0;
+    }
     if (argc != 1)
         return 2;
     EnumWindows(printWindow, 0);
