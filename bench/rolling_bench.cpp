@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The rolling draw in the real main window, started and stopped with its "开始" button.
 //
-//   rolling_bench rate SPEED SECONDS [CLASS]   ticks, repaints, processor time and memory
-//                                               while rolling, from the built-in class or a
-//                                               made-up one of CLASS names
-//   rolling_bench stop SPEED TIMES              how soon a click on "停止" stops the roll
+//   rolling_bench rate SPEED SECONDS [CLASS] [without-repeats]
+//                                  ticks, repaints, processor time and memory while rolling,
+//                                  from the built-in class or a made-up one of CLASS names;
+//                                  with 不重复抽取 switched on in the window's menu first
+//   rolling_bench stop SPEED TIMES  how soon a click on "停止" stops the roll
 //
 // The label keeps its pictures of names out of sight; how many it keeps shows in the private
 // memory the roll adds, against the size of one picture, and in which of the names painted
@@ -19,6 +20,7 @@
 #include "measure.h"
 #include "texts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QHash>
@@ -170,11 +172,23 @@ void countKeptPictures(QLabel& label, const QStringList& latestFirst) {
                 static_cast<long long>(kept), static_cast<long long>(times.size()), copied, drawn);
 }
 
-int measureRate(const char* speed, int seconds, int classSize) {
+// Switched on as the teacher does, from the window's menu. The winners list stays empty: one
+// tick in as many as there are names left repeats the name shown, so with the whole class left
+// the repaint rate differs from the roll's without it by the cost of the draws alone.
+void drawWithoutRepeats(Form1Harness& harness) {
+    QAction& action = harness.control<QAction>("WithoutRepeats");
+    action.trigger();
+    if (!action.isChecked())
+        fail(QStringLiteral("不重复抽取 did not switch on"));
+}
+
+int measureRate(const char* speed, int seconds, int classSize, bool withoutRepeats) {
     vornask::RosterInUse roster;
     if (classSize > 0)
         roster.roster = madeUpClass(classSize);
     RollingBench bench(speed, std::move(roster));
+    if (withoutRepeats)
+        drawWithoutRepeats(bench.harness());
     PaintCounter repaints(bench.label());
     auto painted = std::make_unique<PaintedNames>(bench.label());
     long changes = 0;
@@ -282,7 +296,8 @@ int measureStop(const char* speed, int times) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: rolling_bench rate SPEED SECONDS [CLASS] | stop SPEED TIMES\n");
+    std::fprintf(stderr, "usage: rolling_bench rate SPEED SECONDS [CLASS] [without-repeats] | "
+                         "stop SPEED TIMES\n");
     return 2;
 }
 
@@ -296,11 +311,17 @@ int main(int argc, char* argv[]) {
     const int count = std::atoi(argv[3]);
     if (count <= 0)
         return usage();
-    if (std::strcmp(argv[1], "rate") == 0 && argc <= 5) {
-        const int classSize = argc == 5 ? std::atoi(argv[4]) : 0;
-        if (argc == 5 && (classSize <= 0 || classSize > vornask::MaxRosterSize))
+    if (std::strcmp(argv[1], "rate") == 0) {
+        int last = argc - 1;
+        const bool withoutRepeats = last >= 4 && std::strcmp(argv[last], "without-repeats") == 0;
+        if (withoutRepeats)
+            --last;
+        if (last > 4)
             return usage();
-        return measureRate(argv[2], count, classSize);
+        const int classSize = last == 4 ? std::atoi(argv[4]) : 0;
+        if (last == 4 && (classSize <= 0 || classSize > vornask::MaxRosterSize))
+            return usage();
+        return measureRate(argv[2], count, classSize, withoutRepeats);
     }
     if (std::strcmp(argv[1], "stop") == 0 && argc == 4)
         return measureStop(argv[2], count);
