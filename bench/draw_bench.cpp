@@ -65,7 +65,9 @@ BENCHMARK(DrawEntryListOf10000);
 class AllButOneListed {
 public:
     explicit AllButOneListed(const vornask::Roster& roster)
-        : undrawn_(roster), winners_(list_, undrawn_), last_(roster.entry(roster.size())) {
+        : undrawn_(roster, list_), winners_(list_, undrawn_), last_(roster.entry(roster.size())) {
+        // Counted now, so that the list's changes are followed one by one.
+        undrawn_.draw(random_);
         for (int position = 1; position < roster.size(); ++position)
             winners_.append(roster.entry(position));
     }
@@ -75,12 +77,14 @@ public:
     const QString& last() const { return last_; }
 
     // The run measured what it meant to: one entry left, and it the last.
-    void check(benchmark::State& state, vornask::RandomSource& random) const {
+    void check(benchmark::State& state, vornask::RandomSource& random) {
         if (undrawn_.count() != 1 || undrawn_.draw(random) != last_)
             state.SkipWithError("the class is not all listed but its last entry");
     }
 
 private:
+    const vornask::SystemClock clock_;
+    vornask::EntropyRandomSource random_{clock_, Seed};
     vornask::test::FakeList list_;
     vornask::UndrawnEntries undrawn_;
     vornask::TalliedList winners_;

@@ -9,13 +9,12 @@ namespace vornask {
 
 ClassDraw::ClassDraw(RandomSource& random, ClassRoster& classRoster, ListControl& winners,
                      MessageBox& messages)
-    : random_(random), classRoster_(classRoster), undrawn_(classRoster.roster()),
+    : random_(random), classRoster_(classRoster), undrawn_(classRoster.roster(), winners),
       winners_(winners, undrawn_), messages_(messages) {
-    undrawn_.recount(classRoster.roster(), winners_);
-    classRoster.onReplaced([this] { undrawn_.recount(classRoster_.roster(), winners_); });
+    classRoster.onReplaced([this] { undrawn_.setRoster(classRoster_.roster()); });
 }
 
-QString ClassDraw::withoutRepeatsText() const {
+QString ClassDraw::withoutRepeatsText() {
     return QStringLiteral("不重复抽取（还剩 %1 人）").arg(undrawn_.count());
 }
 

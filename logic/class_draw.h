@@ -25,7 +25,7 @@ public:
     bool withoutRepeats() const { return withoutRepeats_; }
     void setWithoutRepeats(bool on) { withoutRepeats_ = on; }
     // "不重复抽取（还剩 N 人）": the entries not yet in the list.
-    QString withoutRepeatsText() const;
+    QString withoutRepeatsText();
 
     // Draws into the result. Without repeats and with the whole class in the list, the result
     // stays, a roll stops, and the teacher is told once.

@@ -5,27 +5,18 @@
 
 namespace vornask {
 
-UndrawnEntries::UndrawnEntries(Roster roster) : roster_(std::move(roster)) {
-    countClass();
-}
+UndrawnEntries::UndrawnEntries(Roster roster, const ListControl& winners)
+    : roster_(std::move(roster)), winners_(winners) {}
 
-void UndrawnEntries::recount(Roster roster, const ListControl& winners) {
+void UndrawnEntries::setRoster(Roster roster) {
     roster_ = std::move(roster);
-    countClass();
-    for (int i = 0; i < winners.count(); ++i)
-        listed(winners.item(i));
-}
-
-void UndrawnEntries::countClass() {
+    counted_ = false;
     tallies_.clear();
-    tallies_.reserve(roster_.size());
-    for (int position = 1; position <= roster_.size(); ++position)
-        tallies_[roster_.entry(position)].positions.push_back(position);
-    listCleared();
 }
 
 void UndrawnEntries::listed(const QString& entry) {
-    const auto found = tallies_.find(entry);
+    ++followed_;
+    const auto found = counted_ ? tallies_.find(entry) : tallies_.end();
     if (found == tallies_.end())
         return;
     Tally& tally = *found;
@@ -36,7 +27,8 @@ void UndrawnEntries::listed(const QString& entry) {
 }
 
 void UndrawnEntries::unlisted(const QString& entry) {
-    const auto found = tallies_.find(entry);
+    --followed_;
+    const auto found = counted_ ? tallies_.find(entry) : tallies_.end();
     if (found == tallies_.end() || found->listed == 0)
         return;
     Tally& tally = *found;
@@ -46,6 +38,43 @@ void UndrawnEntries::unlisted(const QString& entry) {
 }
 
 void UndrawnEntries::listCleared() {
+    followed_ = 0;
+    if (counted_)
+        freeAll();
+}
+
+int UndrawnEntries::count() {
+    // Nobody listed: the whole class, which need not be counted for that.
+    if (!counted_ && winners_.count() == 0)
+        return roster_.size();
+    countAgainstList();
+    return static_cast<int>(free_.size());
+}
+
+std::optional<QString> UndrawnEntries::draw(RandomSource& random) {
+    countAgainstList();
+    if (free_.empty())
+        return std::nullopt;
+    const int slot = drawPosition(random, static_cast<int>(free_.size())) - 1;
+    return roster_.entry(free_[static_cast<std::size_t>(slot)]);
+}
+
+void UndrawnEntries::countAgainstList() {
+    // A list filled or emptied other than through TalliedList is counted afresh.
+    if (counted_ && followed_ == winners_.count())
+        return;
+    tallies_.clear();
+    tallies_.reserve(roster_.size());
+    for (int position = 1; position <= roster_.size(); ++position)
+        tallies_[roster_.entry(position)].positions.push_back(position);
+    freeAll();
+    counted_ = true;
+    followed_ = 0;
+    for (int i = 0; i < winners_.count(); ++i)
+        listed(winners_.item(i));
+}
+
+void UndrawnEntries::freeAll() {
     for (Tally& tally : tallies_)
         tally.listed = 0;
     const auto size = static_cast<std::size_t>(roster_.size());
@@ -55,13 +84,6 @@ void UndrawnEntries::listCleared() {
         free_[i] = static_cast<int>(i) + 1;
         slotOf_[i] = static_cast<int>(i);
     }
-}
-
-std::optional<QString> UndrawnEntries::draw(RandomSource& random) const {
-    if (free_.empty())
-        return std::nullopt;
-    const int slot = drawPosition(random, count()) - 1;
-    return roster_.entry(free_[static_cast<std::size_t>(slot)]);
 }
 
 void UndrawnEntries::take(int position) {

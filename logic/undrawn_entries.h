@@ -14,21 +14,24 @@
 namespace vornask {
 
 // The entries of a class not yet in the winners list, counted entry by entry: two namesakes
-// are two entries, and one of them in the list leaves the other. A change of the list costs
+// are two entries, and one of them in the list leaves the other. The class is counted against
+// the list at the first draw, or when the count is asked with names in the list, so that a
+// class drawn from with repeats costs nothing more; from then on a change of the list costs
 // one lookup and a draw one pick, whatever the size of the class.
 class UndrawnEntries {
 public:
-    explicit UndrawnEntries(Roster roster);
+    UndrawnEntries(Roster roster, const ListControl& winners);
 
-    // A new class, counted against the list as it stands.
-    void recount(Roster roster, const ListControl& winners);
+    // A new class, counted against the list when next asked.
+    void setRoster(Roster roster);
+    // The list has changed: its item added, or about to be removed, or all of them removed.
     void listed(const QString& entry);
     void unlisted(const QString& entry);
     void listCleared();
 
-    int count() const { return static_cast<int>(free_.size()); }
+    int count();
     // A uniform pick among them, as DrawEntry picks from the class; none when all are listed.
-    std::optional<QString> draw(RandomSource& random) const;
+    std::optional<QString> draw(RandomSource& random);
 
 private:
     // The positions holding one text, and how often the list holds it. The first `listed` of
@@ -38,11 +41,15 @@ private:
         int listed = 0;
     };
 
-    void countClass();
+    void countAgainstList();
+    void freeAll();
     void take(int position);
     void giveBack(int position);
 
     Roster roster_;
+    const ListControl& winners_;
+    bool counted_ = false;
+    int followed_ = 0; // the items of the list as followed, to see a change made around it
     QHash<QString, Tally> tallies_;
     std::vector<int> free_;   // the positions not taken, in no order
     std::vector<int> slotOf_; // where each position stands in free_, -1 when taken

@@ -99,19 +99,20 @@ void TestClassDraw::drawsUniformlyAmongTheUndrawn() {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, listed);
     QFETCH(QStringList, undrawn);
-    // The list as added to one by one, and the same list counted afresh, agree.
-    UndrawnEntries added{Roster(entries)};
+    // The list followed add by add, and the same list counted at once, agree.
+    FrozenClock clock;
+    EntropyRandomSource random(clock, 43);
     FakeList list;
+    UndrawnEntries added{Roster(entries), list};
+    QVERIFY(added.draw(random)); // counts the class, with nobody listed yet
     TalliedList tallied(list, added);
     for (const QString& name : listed)
         tallied.append(name);
-    UndrawnEntries counted{Roster(QStringList{u"甲"_s})};
-    counted.recount(Roster(entries), list);
+    UndrawnEntries counted{Roster(QStringList{u"甲"_s}), list};
+    counted.setRoster(Roster(entries));
     QCOMPARE(added.count(), undrawn.size());
     QCOMPARE(counted.count(), undrawn.size());
 
-    FrozenClock clock;
-    EntropyRandomSource random(clock, 43);
     if (undrawn.isEmpty()) {
         QVERIFY(!added.draw(random));
         return;
@@ -165,6 +166,11 @@ void TestClassDraw::deleteAndClearPutNamesBack() {
     winners.clear();
     QVERIFY(f.list.items.isEmpty());
     QCOMPARE(left(), u"不重复抽取（还剩 3 人）"_s);
+    // Filled around it, as a list box can be: counted again.
+    f.list.items = QStringList{u"张伟"_s, u"李娜"_s};
+    QCOMPARE(left(), u"不重复抽取（还剩 1 人）"_s);
+    QCOMPARE(f.drawAndAdd(), u"张伟"_s);
+    QCOMPARE(left(), u"不重复抽取（还剩 0 人）"_s);
     QVERIFY(f.messages.shown.isEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -66,6 +68,8 @@ enum class Kind {
     CloseBox,
     Idle,
     Fill,
+    WithoutRepeats,
+    Key,
 };
 
 struct KindInfo {
@@ -94,6 +98,8 @@ constexpr KindInfo Kinds[] = {
     {Kind::CloseBox, "Form1 close box", 20},
     {Kind::Idle, "idle: posted events delivered", 150},
     {Kind::Fill, "List1 filled to 32766", 2},
+    {Kind::WithoutRepeats, "menu 不重复抽取", 60},
+    {Kind::Key, "a clicker's key", 500},
 };
 constexpr std::size_t KindCount = std::size(Kinds);
 
@@ -234,10 +240,11 @@ struct Expected {
     qsizetype speed = 0; // what Text1 holds, as a row of speeds()
     int draws = 0;
     bool settingsOpen = false;
+    bool withoutRepeats = false;
 };
 
 // The one message an event may show.
-enum class Notice { None, ListFull, SpeedRefused, Exported };
+enum class Notice { None, ListFull, SpeedRefused, Exported, EveryoneDrawn };
 
 // Checks a condition on every event; the text of a failure is built only when it fails.
 #define TORTURE_VERIFY(condition, what)                                                            \
@@ -268,8 +275,10 @@ private:
     void checkCoverage();
 
     void draw();
-    void add(const char* control);
-    void roll();
+    void drawn();
+    int undrawnCount() const;
+    void add(const std::function<void()>& press);
+    void roll(const std::function<void()>& press);
     void tick();
     void exportList();
     void deleteSelected();
@@ -281,6 +290,8 @@ private:
     void closeSettings();
     void quit(bool closeBox);
     void fill();
+    void toggleWithoutRepeats();
+    void pressKey();
 
     std::uint32_t below(std::size_t n) { return engine_() % static_cast<std::uint32_t>(n); }
     QString entryOfDraw(int n) const;
@@ -307,6 +318,7 @@ private:
     std::array<int, KindCount> done_{};
     int refusedAdds_ = 0;
     int refusedSpeeds_ = 0;
+    int everyoneDrawn_ = 0;
     int ticks_ = 0;
     int longestList_ = 0;
 };
@@ -341,8 +353,8 @@ void Torture::run() {
             return;
     }
     qInfo("seed %u: %d events, %d ticks, %d adds refused at the limit, %d speeds refused,"
-          " longest list %d",
-          seed_, events_, ticks_, refusedAdds_, refusedSpeeds_, longestList_);
+          " %d draws with the whole class listed, longest list %d",
+          seed_, events_, ticks_, refusedAdds_, refusedSpeeds_, everyoneDrawn_, longestList_);
     if (events_ >= CoveringRun)
         checkCoverage();
     h_.reset();
@@ -355,6 +367,7 @@ void Torture::checkCoverage() {
                        u"never ran: "_s + QString::fromUtf8(kind.name));
     TORTURE_VERIFY(refusedAdds_ > 0, u"no add was refused at the limit"_s);
     TORTURE_VERIFY(refusedSpeeds_ > 0, u"no speed was refused"_s);
+    TORTURE_VERIFY(everyoneDrawn_ > 0, u"no draw without repeats found the whole class listed"_s);
 }
 
 // A new start of the program, with its own services and an empty program folder's export.
@@ -405,7 +418,7 @@ void Torture::perform(Kind kind) {
     case Kind::Settings:
         return openSettings();
     case Kind::Add:
-        return add("Command5");
+        return add([this] { h_->click("Command5"); });
     case Kind::ClearLabel:
         h_->click("Command6");
         e_.label.clear();
@@ -413,11 +426,11 @@ void Torture::perform(Kind kind) {
     case Kind::Quit:
         return quit(false);
     case Kind::Roll:
-        return roll();
+        return roll([this] { h_->click("Command8"); });
     case Kind::Export:
         return exportList();
     case Kind::AddByLabel:
-        return add("Label2");
+        return add([this] { h_->click("Label2"); });
     case Kind::Tick:
         return tick();
     case Kind::SelectItem:
@@ -438,6 +451,10 @@ void Torture::perform(Kind kind) {
         return;
     case Kind::Fill:
         return fill();
+    case Kind::WithoutRepeats:
+        return toggleWithoutRepeats();
+    case Kind::Key:
+        return pressKey();
     }
 }
 
@@ -449,11 +466,45 @@ QString Torture::entryOfDraw(int n) const {
 
 void Torture::draw() {
     h_->click("Command1");
-    e_.label = entryOfDraw(e_.draws++);
+    drawn();
 }
 
-void Torture::add(const char* control) {
-    h_->click(control);
+// What a draw, by 抽签 or a tick, leaves. Without repeats, which entry is drawn depends on
+// the order the program keeps the entries left in; that it is one of them is checked.
+void Torture::drawn() {
+    if (!e_.withoutRepeats) {
+        e_.label = entryOfDraw(e_.draws++);
+        return;
+    }
+    if (undrawnCount() == 0) {
+        notice_ = Notice::EveryoneDrawn;
+        ++everyoneDrawn_;
+        e_.rolling = false;
+        return;
+    }
+    ++e_.draws;
+    const QString label = h_->label2()->text();
+    TORTURE_VERIFY(Roster::builtIn().contains(label) && !e_.items.contains(label),
+                   u"drawn without repeats: "_s + readable(label));
+    e_.label = label;
+}
+
+// The entries of the class not in the list, each namesake on its own.
+int Torture::undrawnCount() const {
+    QHash<QString, int> left;
+    for (const QString& entry : Roster::builtIn().entries())
+        ++left[entry];
+    for (const QString& item : e_.items)
+        if (auto found = left.find(item); found != left.end() && *found > 0)
+            --*found;
+    int count = 0;
+    for (int n : std::as_const(left))
+        count += n;
+    return count;
+}
+
+void Torture::add(const std::function<void()>& press) {
+    press();
     if (e_.label.isEmpty())
         return;
     if (e_.items.size() >= ListLimit) {
@@ -464,8 +515,8 @@ void Torture::add(const char* control) {
     e_.items.append(e_.label);
 }
 
-void Torture::roll() {
-    h_->click("Command8");
+void Torture::roll(const std::function<void()>& press) {
+    press();
     if (e_.rolling) {
         e_.rolling = false;
         return;
@@ -491,7 +542,7 @@ void Torture::tick() {
     note(ticked ? u"ticked"_s : u"did not tick"_s);
     if (ticked) {
         ++ticks_;
-        e_.label = entryOfDraw(e_.draws++);
+        drawn();
     }
 }
 
@@ -677,6 +728,47 @@ void Torture::fill() {
         e_.items += batch;
     }
     fullPhase_ = FullPhaseEvents;
+    // Half the time the draws that follow find the whole class listed.
+    if (below(2) && !e_.withoutRepeats)
+        toggleWithoutRepeats();
+}
+
+// The menu, as it reads when it opens: the count left, then the entry checked or unchecked.
+void Torture::toggleWithoutRepeats() {
+    if (QGuiApplication::platformName() == u"offscreen"_s) {
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+    }
+    QAction* entry = h_->menuEntry("WithoutRepeats");
+    TORTURE_VERIFY(entry, u"no menu entry 不重复抽取"_s);
+    const QString expected = u"不重复抽取（还剩 %1 人）"_s.arg(undrawnCount());
+    TORTURE_VERIFY(entry->text() == expected, u"the menu reads "_s + entry->text());
+    entry->trigger();
+    e_.withoutRepeats = !e_.withoutRepeats;
+    note(e_.withoutRepeats ? u"on"_s : u"off"_s);
+    TORTURE_VERIFY(entry->isChecked() == e_.withoutRepeats, u"the entry's check is wrong"_s);
+}
+
+// Page Down or → presses 开始/停止, Page Up or ← 添加标签, wherever the focus is; the speed box
+// keeps the arrows.
+void Torture::pressKey() {
+    constexpr Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Left};
+    constexpr const char* focusable[] = {"Command1", "List1", "Command5", "Command8", "Text1"};
+    const Qt::Key key = keys[below(std::size(keys))];
+    QWidget* focus = h_->control(focusable[below(std::size(focusable))]);
+    // The keys belong to the window that is active, which the settings window may have been.
+    h_->form->activateWindow();
+    TORTURE_VERIFY(QTest::qWaitForWindowActive(h_->form, 1000), u"Form1 cannot be activated"_s);
+    focus->setFocus();
+    note(QKeySequence(key).toString() + u" in "_s + focus->objectName());
+    const auto press = [key, focus] { QTest::keyClick(focus, key); };
+    const bool arrow = key == Qt::Key_Right || key == Qt::Key_Left;
+    if (arrow && focus == h_->text1())
+        press();
+    else if (key == Qt::Key_PageDown || key == Qt::Key_Right)
+        roll(press);
+    else
+        add(press);
 }
 
 void Torture::check() {
