@@ -13,6 +13,10 @@ namespace vornask {
 struct ButtonKeys {
     QList<QKeySequence> keys;
     QString names;
+
+    // The entry of the window's menu for the button: its caption, then the keys after a tab,
+    // where a menu shows shortcuts.
+    QString menuText(const QString& caption) const { return caption + QLatin1Char('\t') + names; }
 };
 
 // What 开始/停止 does.

@@ -159,7 +159,8 @@ void Form1::createMenu() {
     connect(editRoster, &QAction::triggered, this, [this] { classRoster_.edit(); });
     menu_->addSeparator();
 
-    withoutRepeats_ = menu_->addAction(classDraw_->withoutRepeatsText());
+    // Its text, and the caption of the roll's entry, are written each time the menu opens.
+    withoutRepeats_ = menu_->addAction(QString());
     withoutRepeats_->setObjectName(QStringLiteral("WithoutRepeats"));
     withoutRepeats_->setCheckable(true);
     connect(withoutRepeats_, &QAction::toggled, this,
@@ -170,11 +171,11 @@ void Form1::createMenu() {
     connect(onTop, &QAction::toggled, this, &Form1::setKeptOnTop);
     menu_->addSeparator();
 
-    // The buttons the keys press, with the keys after a tab, where a menu shows shortcuts.
+    // The buttons the keys press, and the keys.
     rollAction_ = menu_->addAction(QString());
     rollAction_->setObjectName(QStringLiteral("RollKeys"));
     connect(rollAction_, &QAction::triggered, command8_, &QPushButton::click);
-    QAction* add = menu_->addAction(command5_->text() + QLatin1Char('\t') + addKeys().names);
+    QAction* add = menu_->addAction(addKeys().menuText(command5_->text()));
     add->setObjectName(QStringLiteral("AddKeys"));
     connect(add, &QAction::triggered, command5_, &QPushButton::click);
 
@@ -184,7 +185,7 @@ void Form1::createMenu() {
 
 void Form1::refreshMenu() {
     withoutRepeats_->setText(classDraw_->withoutRepeatsText());
-    rollAction_->setText(command8_->text() + QLatin1Char('\t') + rollKeys().names);
+    rollAction_->setText(rollKeys().menuText(command8_->text()));
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
