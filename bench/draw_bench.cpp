@@ -74,11 +74,12 @@ public:
 
     vornask::UndrawnEntries& undrawn() { return undrawn_; }
     vornask::ListControl& winners() { return winners_; }
+    vornask::RandomSource& random() { return random_; }
     const QString& last() const { return last_; }
 
     // The run measured what it meant to: one entry left, and it the last.
-    void check(benchmark::State& state, vornask::RandomSource& random) {
-        if (undrawn_.count() != 1 || undrawn_.draw(random) != last_)
+    void check(benchmark::State& state) {
+        if (undrawn_.count() != 1 || undrawn_.draw(random_) != last_)
             state.SkipWithError("the class is not all listed but its last entry");
     }
 
@@ -93,13 +94,11 @@ private:
 
 void WithoutRepeatsDraw(benchmark::State& state) {
     AllButOneListed listed(largestClass());
-    const vornask::SystemClock clock;
-    vornask::EntropyRandomSource random(clock, Seed);
     for (auto _ : state) {
-        std::optional<QString> entry = listed.undrawn().draw(random);
+        std::optional<QString> entry = listed.undrawn().draw(listed.random());
         benchmark::DoNotOptimize(entry);
     }
-    listed.check(state, random);
+    listed.check(state);
 }
 BENCHMARK(WithoutRepeatsDraw);
 
@@ -111,9 +110,7 @@ void changeTheList(benchmark::State& state, const vornask::Roster& roster) {
         winners.append(listed.last());
         winners.removeAt(winners.count() - 1);
     }
-    const vornask::SystemClock clock;
-    vornask::EntropyRandomSource random(clock, Seed);
-    listed.check(state, random);
+    listed.check(state);
 }
 
 void WithoutRepeatsChangeOf43(benchmark::State& state) {

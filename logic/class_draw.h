@@ -22,7 +22,6 @@ public:
 
     ListControl& winners() { return winners_; }
 
-    bool withoutRepeats() const { return withoutRepeats_; }
     void setWithoutRepeats(bool on) { withoutRepeats_ = on; }
     // "不重复抽取（还剩 N 人）": the entries not yet in the list.
     QString withoutRepeatsText();

@@ -16,7 +16,8 @@ void UndrawnEntries::setRoster(Roster roster) {
 
 void UndrawnEntries::listed(const QString& entry) {
     ++followed_;
-    const auto found = counted_ ? tallies_.find(entry) : tallies_.end();
+    // Before the class is counted there are no tallies to find.
+    const auto found = tallies_.find(entry);
     if (found == tallies_.end())
         return;
     Tally& tally = *found;
@@ -28,7 +29,7 @@ void UndrawnEntries::listed(const QString& entry) {
 
 void UndrawnEntries::unlisted(const QString& entry) {
     --followed_;
-    const auto found = counted_ ? tallies_.find(entry) : tallies_.end();
+    const auto found = tallies_.find(entry);
     if (found == tallies_.end() || found->listed == 0)
         return;
     Tally& tally = *found;

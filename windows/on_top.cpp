@@ -8,13 +8,14 @@ namespace vornask {
 void keepOnTop(QWidget& window, bool onTop) {
     if (isKeptOnTop(window) == onTop)
         return;
-    // Qt makes the window anew for a change of its flags, and leaves it hidden.
+    // Qt makes the window anew for a change of its flags, and leaves it hidden and inactive.
     const bool shown = window.isVisible();
+    const bool active = window.isActiveWindow();
     window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) {
+    if (shown)
         window.show();
+    if (active)
         window.activateWindow();
-    }
 }
 
 bool isKeptOnTop(const QWidget& window) {

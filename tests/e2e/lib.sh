@@ -92,6 +92,12 @@ e2e_dismiss() {
     e2e_fail "message box '$1' did not close"
 }
 
+# 导出到txt, and its box "导出完毕" dismissed.
+e2e_export() {
+    e2e_click_twips 8640 3120 1215 495 # 导出到txt
+    e2e_dismiss "提示"
+}
+
 # Takes a screenshot of window $1 into $2 once the area $3 (WxH+X+Y, screen pixels) shows
 # dark text on its white ground.
 screenshot_with_ink() {
@@ -117,8 +123,7 @@ e2e_draw_add_export() {
     screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/drawn.png" 321x153+72+136
     e2e_click_twips 8640 720 1215 495   # 添加标签
     e2e_click_twips 1080 2040 4815 2295 # a click on the name adds it too
-    e2e_click_twips 8640 3120 1215 495  # 导出到txt
-    e2e_dismiss "提示"
+    e2e_export
 
     local file="$folder/Vornask中奖名单.txt" size second
     [ -f "$file" ] || e2e_fail "no export file in $folder: $(ls "$folder")"
@@ -138,8 +143,7 @@ e2e_export_to_documents() {
     local program_folder="$1" documents="$2" user="$3"
     e2e_click_twips 3720 5280 2295 855 # 抽签
     e2e_click_twips 8640 720 1215 495  # 添加标签
-    e2e_click_twips 8640 3120 1215 495 # 导出到txt
-    e2e_dismiss "提示"
+    e2e_export
     [ ! -e "$program_folder/Vornask中奖名单.txt" ] || e2e_fail "wrote into $program_folder"
     local file="$documents/Vornask中奖名单.txt"
     [ -f "$file" ] || e2e_fail "no export in $documents: $(ls -R "$(dirname "$documents")")"
@@ -205,8 +209,12 @@ e2e_expect_class_list() {
 
 # Exports the list and prints its lines, as UTF-8 without CR.
 e2e_export_lines() {
-    e2e_click_twips 8640 3120 1215 495 # 导出到txt
-    e2e_dismiss "提示"
+    e2e_export
+    e2e_exported_lines
+}
+
+# The lines of the last export beside the program, as UTF-8 without CR.
+e2e_exported_lines() {
     iconv -f GBK -t UTF-8 "$E2E_DIR/Vornask中奖名单.txt" | tr -d '\r'
 }
 

@@ -49,7 +49,7 @@ e2e_click_twips 8640 3120 1215 495 # 导出到txt
 e2e_wait_for_title 提示 >/dev/null || e2e_fail "no box after 导出到txt"
 expect_above 提示 "$caption"
 e2e_dismiss 提示
-[ "$(iconv -f GBK -t UTF-8 "$E2E_DIR/Vornask中奖名单.txt" | tr -d '\r')" = "$E2E_NAME" ] ||
+[ "$(e2e_exported_lines)" = "$E2E_NAME" ] ||
     e2e_fail "the list changed with 窗口置顶"
 e2e_click_twips 8640 3720 1215 495 # 设置
 e2e_wait_for_title 设置 >/dev/null || e2e_fail "设置 did not open"
