@@ -259,8 +259,8 @@ private:
 };
 
 Clock::time_point postClick(QWidget& widget) {
-    const QPointF local = QRectF(widget.rect()).center();
-    const QPointF global = widget.mapToGlobal(local);
+    const QPoint local = widget.rect().center();
+    const QPoint global = widget.mapToGlobal(local);
     const Clock::time_point posted = Clock::now();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(

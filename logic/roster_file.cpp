@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -30,28 +29,28 @@ struct Decoded {
     int badLine = 0; // the first line that is not text in the encoding found
 };
 
-// The text, when the bytes are UTF-8 throughout.
-std::optional<QString> fromUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError() || text.contains(QChar::ReplacementCharacter))
+// The text, when the bytes are UTF-8 throughout: Qt puts U+FFFD in place of each byte
+// sequence that is not, and a class list has no use for that character itself.
+std::optional<QString> fromUtf8(const QByteArray& bytes) {
+    QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
         return std::nullopt;
     return text;
 }
 
-bool isUtf8(QByteArrayView bytes) {
+bool isUtf8(const QByteArray& bytes) {
     return fromUtf8(bytes).has_value();
 }
 
 // The first line holding bytes that are not UTF-8.
-int firstLineNotUtf8(QByteArrayView bytes) {
+int firstLineNotUtf8(const QByteArray& bytes) {
     int line = 1;
     qsizetype start = 0;
     while (start <= bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        if (!isUtf8(bytes.sliced(start, end - start)))
+        if (!isUtf8(bytes.mid(start, end - start)))
             return line;
         ++line;
         start = end + 1;
@@ -59,43 +58,43 @@ int firstLineNotUtf8(QByteArrayView bytes) {
     return 1;
 }
 
-Decoded fromUtf16(QByteArrayView bytes, bool bigEndian) {
+Decoded fromUtf16(const QByteArray& bytes, bool bigEndian) {
     Decoded decoded;
     QString& text = decoded.text;
     text.reserve(bytes.size() / 2);
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto high = static_cast<uchar>(bytes[bigEndian ? i : i + 1]);
-        const auto low = static_cast<uchar>(bytes[bigEndian ? i + 1 : i]);
+        const auto high = static_cast<uchar>(bytes.at(bigEndian ? i : i + 1));
+        const auto low = static_cast<uchar>(bytes.at(bigEndian ? i + 1 : i));
         text.append(QChar(static_cast<char16_t>(high << 8 | low)));
     }
     // A last half character, or a surrogate without its partner, is no text.
     qsizetype bad = -1;
     for (qsizetype i = 0; i < text.size() && bad < 0; ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
-        else if (text[i].isSurrogate())
+        else if (text.at(i).isSurrogate())
             bad = i;
     }
     if (bad < 0 && bytes.size() % 2 != 0)
         bad = text.size();
     if (bad >= 0) {
-        const QStringView before = QStringView(text).first(bad);
+        const QStringView before = QStringView(text).left(bad);
         decoded.badLine = static_cast<int>(before.count(u'\n')) + 1;
     }
     return decoded;
 }
 
-Decoded decode(QByteArrayView bytes) {
+Decoded decode(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        const QByteArrayView rest = bytes.sliced(3);
+        const QByteArray rest = bytes.mid(3);
         if (std::optional<QString> text = fromUtf8(rest))
             return {*text};
         return {QString(), firstLineNotUtf8(rest)};
     }
     if (bytes.startsWith("\xFF\xFE"))
-        return fromUtf16(bytes.sliced(2), false);
+        return fromUtf16(bytes.mid(2), false);
     if (bytes.startsWith("\xFE\xFF"))
-        return fromUtf16(bytes.sliced(2), true);
+        return fromUtf16(bytes.mid(2), true);
     // Without a mark, as editors decide: text that is UTF-8 is UTF-8, since GBK text almost
     // never is; anything else must be GBK throughout.
     if (std::optional<QString> text = fromUtf8(bytes))
@@ -141,12 +140,12 @@ QString quoted(QStringView name) {
     constexpr qsizetype Shown = 24;
     if (name.size() <= Shown)
         return QStringLiteral("“%1”").arg(name);
-    return QStringLiteral("“%1……”").arg(name.first(Shown));
+    return QStringLiteral("“%1……”").arg(name.left(Shown));
 }
 
 // The code point at i, and how many code units it takes.
 std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
         return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
     return {text[i].unicode(), 1};
 }
@@ -202,7 +201,7 @@ Name readName(QStringView line, GbkEncoder& gbk, bool fileInGbk) {
                     ++halfWidths;
                 }
                 blankBefore = false;
-                entry += line.sliced(i, units);
+                entry += line.mid(i, units);
                 last = c;
             }
             i += units;
@@ -212,7 +211,7 @@ Name readName(QStringView line, GbkEncoder& gbk, bool fileInGbk) {
     if (!fileInGbk && !gbk.holds(entry)) {
         for (qsizetype i = 0; i < entry.size();) {
             const auto [c, units] = codePointAt(entry, i);
-            const QString one = entry.sliced(i, units);
+            const QString one = entry.mid(i, units);
             i += units;
             if (!gbk.holds(one))
                 return {QString(), QStringLiteral("%1中的“%2”不在 GBK 字符集中，导出时无法写出；"
@@ -238,7 +237,7 @@ QStringView trimmed(QStringView line) {
         ++begin;
     while (end > begin && isBlank(line[end - 1]))
         --end;
-    return line.sliced(begin, end - begin);
+    return line.mid(begin, end - begin);
 }
 
 // A reading refused for one fault.
@@ -266,7 +265,7 @@ public:
         for (qsizetype i = 0; i <= text.size(); ++i) {
             if (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
                 continue;
-            line(number++, text.sliced(start, i - start));
+            line(number++, text.mid(start, i - start));
             if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
                 ++i;
             start = i + 1;
@@ -339,7 +338,7 @@ QString rosterFileName() {
     return QStringLiteral("Vornask名单.txt");
 }
 
-RosterReading readRoster(QByteArrayView bytes, Namesakes namesakes) {
+RosterReading readRoster(const QByteArray& bytes, Namesakes namesakes) {
     if (bytes.size() > MaxRosterFileBytes)
         return refusedFor(0, tooLarge());
     const Decoded decoded = decode(bytes);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,7 +43,7 @@ enum class Namesakes { Ignored, Noted };
 
 // Reads a class list: UTF-8 with or without a byte-order mark, UTF-16 with one, or else GBK;
 // LF, CR LF or CR line ends; blanks around a name and empty lines do not count.
-RosterReading readRoster(QByteArrayView bytes, Namesakes namesakes = Namesakes::Ignored);
+RosterReading readRoster(const QByteArray& bytes, Namesakes namesakes = Namesakes::Ignored);
 
 // The class list in a file, with a fault of its own when the file cannot be read.
 RosterReading readRosterFile(const QString& path, QByteArray* bytes = nullptr,

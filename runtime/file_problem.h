@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMetaType>
+
 namespace vornask {
 
 // Why a file could not be written, in the terms a user can act on.
@@ -28,3 +30,6 @@ FileProblem problemOfSystemError(int code);
 int lastSystemError();
 
 } // namespace vornask
+
+// Carried in a QVariant (the tests' tables of cases); Qt 5 needs to be told.
+Q_DECLARE_METATYPE(vornask::FileProblem)

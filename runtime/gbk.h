@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -42,6 +41,6 @@ std::optional<QByteArray> toGbk(QStringView text);
 
 // Bytes in GBK as text; empty when they are not GBK (a byte sequence with no character), so
 // that a file in another code page is never read as a wrong name.
-std::optional<QString> fromGbk(QByteArrayView bytes);
+std::optional<QString> fromGbk(const QByteArray& bytes);
 
 } // namespace vornask

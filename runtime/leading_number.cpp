@@ -26,8 +26,8 @@ bool overflows(const QByteArray& number) {
     bool significant = false;
     bool fraction = false;
     qsizetype i = 0;
-    for (; i < number.size() && number[i] != 'e'; ++i) {
-        const char c = number[i];
+    for (; i < number.size() && number.at(i) != 'e'; ++i) {
+        const char c = number.at(i);
         if (c == '.') {
             fraction = true;
         } else if (c >= '0' && c <= '9') {
@@ -42,10 +42,10 @@ bool overflows(const QByteArray& number) {
     qint64 exponent = 0;
     bool negative = false;
     for (++i; i < number.size(); ++i) {
-        if (number[i] == '-')
+        if (number.at(i) == '-')
             negative = true;
-        else if (number[i] >= '0' && number[i] <= '9')
-            exponent = std::min<qint64>(exponent * 10 + (number[i] - '0'), qint64(1) << 40);
+        else if (number.at(i) >= '0' && number.at(i) <= '9')
+            exponent = std::min<qint64>(exponent * 10 + (number.at(i) - '0'), qint64(1) << 40);
     }
     return magnitude + (negative ? -exponent : exponent) > 0;
 }

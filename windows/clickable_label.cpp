@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "clickable_label.h"
 
-#include <QMouseEvent>
+#include "event_position.h"
 
 namespace vornask {
 
@@ -13,7 +13,7 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event) {
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = event->button() == Qt::LeftButton && pressed_ && !doubleClicked_ &&
-                       rect().contains(event->position().toPoint());
+                       rect().contains(eventPosition(*event));
     if (event->button() == Qt::LeftButton) {
         pressed_ = false;
         doubleClicked_ = false;

@@ -26,7 +26,7 @@ const QString Given =
 QByteArray madeUpClassList(int size, unsigned seed) {
     std::mt19937 random(seed);
     const auto pick = [&](const QString& from) {
-        return from[std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(random)];
+        return from.at(std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(random));
     };
     QSet<QString> names;
     QByteArray bytes("\xEF\xBB\xBF");

@@ -1,19 +1,35 @@
 # SPDX-License-Identifier: MIT
-# Qt 6 for 64-bit Windows (static, MinGW-w64), built once from Debian's own qt6-base source
-# package of the host Qt's version, whose moc, rcc and uic it uses. The result is cached under
-# ~/.cache, keyed by the Qt version, the compiler and this file with the toolchain file, so a
-# change to any of them builds it again.
+# Qt 5.15 for 32-bit Windows (static, MinGW-w64), built once from Debian's own
+# qtbase-opensource-src with Debian's patches. Qt 5.15 still runs on Windows 7 SP1: it looks up
+# what later Windows versions added at run time. The result is cached under ~/.cache, keyed by
+# the Qt version, the compiler and this file with the toolchain file, so a change to any of
+# them builds it again.
 
-VORNASK_QT_TOOLCHAIN="$root/cmake/mingw-w64-x86_64.cmake"
+VORNASK_WINDOWS_TRIPLE=i686-w64-mingw32
+VORNASK_QT_TOOLCHAIN="$root/cmake/mingw-w64-i686.cmake"
+# The source package, and a binary package built from it whose version names the source's.
+VORNASK_QT_SOURCE=qtbase-opensource-src
+VORNASK_QT_BINARY=qtbase5-dev
+
+# The version of Qt's source package that apt offers (the installed lists know it); a binary
+# rebuild's +bN is not the source's.
+vornask_windows_qt_version() {
+    apt-cache show --no-all-versions "$VORNASK_QT_BINARY" 2>/dev/null |
+        sed -n 's/^Version: //p' | head -n 1 | sed 's/+b[0-9]*$//'
+}
 
 # Prints the cache folder Qt for Windows is (or will be) installed into.
 vornask_windows_qt_prefix() {
     local qt compiler script
-    qt="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-    compiler="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
+    qt="$(vornask_windows_qt_version)"
+    [ -n "$qt" ] || {
+        echo "apt knows no $VORNASK_QT_BINARY: run apt-get update" >&2
+        return 1
+    }
+    compiler="$(dpkg-query -W -f='${Version}' "g++-mingw-w64-${VORNASK_WINDOWS_TRIPLE%%-*}-posix")"
     script="$(cat "${BASH_SOURCE[0]}" "$VORNASK_QT_TOOLCHAIN" | sha256sum | cut -c1-12)"
     local cache="${XDG_CACHE_HOME:-$HOME/.cache}/vornask-draw"
-    echo "$cache/qt-${qt//[^A-Za-z0-9.]/_}-mingw-${compiler//[^A-Za-z0-9.]/_}-$script"
+    echo "$cache/qt-${qt//[^A-Za-z0-9.]/_}-${VORNASK_WINDOWS_TRIPLE%%-*}-mingw-${compiler//[^A-Za-z0-9.]/_}-$script"
 }
 
 # Builds Qt into the cache folder unless it is there already; prints the folder.
@@ -44,8 +60,8 @@ vornask_qt_jobs() {
 vornask_build_windows_qt() (
     prefix="$1"
     work="$prefix.build"
-    version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-    echo "Building Qt $version for Windows into $prefix (once: about 6 min on 8 cores, 18 on 2)"
+    version="$(vornask_windows_qt_version)"
+    echo "Building Qt $version for Windows into $prefix (once: about 5 min on 8 cores, 15 on 2)"
     started=$SECONDS
     mkdir -p "$work"
     if [ ! -f "$work/src/.unpacked" ]; then
@@ -55,49 +71,52 @@ vornask_build_windows_qt() (
         }
     fi
 
+    # Qt's make files call the compiler by its plain name; these name the posix thread model.
+    local tools="$work/tools" tool triple="$VORNASK_WINDOWS_TRIPLE"
+    mkdir -p "$tools"
+    for tool in gcc g++; do
+        ln -sf "/usr/bin/$triple-$tool-posix" "$tools/$triple-$tool"
+    done
+    for tool in ar ranlib strip windres objcopy nm ld; do
+        ln -sf "/usr/bin/$triple-$tool" "$tools/$triple-$tool"
+    done
+    export PATH="$tools:$PATH"
+
     # Only what the program and its tests need: Core, Gui, Widgets, Test and the windows
-    # platform and style plugins. direct2d stays on (the windows plugin's font database
-    # needs it), its own platform plugin (direct2d1_1) goes; without OpenGL, dynamicgl must go
-    # too (the plugin would still reach for it); fonts are Windows' own, so no FreeType; the
-    # source package has no wintab headers, so no tablet events.
-    cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$VORNASK_QT_TOOLCHAIN" \
-        -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DBUILD_SHARED_LIBS=OFF \
-        -DFEATURE_static_runtime=ON \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
-        -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF \
-        -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF \
-        -DFEATURE_androiddeployqt=OFF -DFEATURE_windeployqt=OFF \
-        -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
-        -DFEATURE_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF \
-        -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF -DFEATURE_tabletevent=OFF \
+    # platform and style plugins. Fonts are Windows' own, so no FreeType; without OpenGL,
+    # Direct2D and tablet events (the source package has no wintab headers).
+    mkdir -p "$work/build"
+    (cd "$work/build" && "$work/src/configure" -prefix "$prefix" \
+        -xplatform win32-g++ -device-option CROSS_COMPILE="$triple-" \
+        -release -static -static-runtime -opensource -confirm-license \
+        -nomake examples -nomake tests -no-opengl -no-dbus -no-direct2d \
+        -no-feature-tabletevent -no-feature-sql -no-feature-network -no-feature-concurrent \
+        -no-feature-xml -no-icu -no-openssl -no-fontconfig -no-freetype -qt-harfbuzz \
+        -qt-zlib -qt-pcre -qt-libpng -no-libjpeg -no-gif -no-zstd) \
         >"$work/configure.log" 2>&1 || {
         tail -n 40 "$work/configure.log"
         return 1
     }
-    cmake --build "$work/build" --parallel "$(vornask_qt_jobs)" >"$work/build.log" 2>&1 || {
-        grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" | head -n 80
+    make -C "$work/build" -j "$(vornask_qt_jobs)" >"$work/build.log" 2>&1 || {
+        grep -B 5 -A 20 -m 3 'Error \|error:' "$work/build.log" | head -n 80
         return 1
     }
     rm -rf "$prefix"
-    cmake --install "$work/build" >/dev/null
+    make -C "$work/build" install >"$work/install.log" 2>&1 || {
+        tail -n 40 "$work/install.log"
+        return 1
+    }
     touch "$prefix/.complete"
     rm -rf "$work"
     echo "Qt for Windows built in $((SECONDS - started)) s"
 )
 
-# Fetches Debian's qt6-base source package of version $1 and unpacks it into $2/src, through a
+# Fetches Debian's Qt source package of version $1 and unpacks it into $2/src, through a
 # source list of its own: the Debian entries of this machine with Types: deb-src, so /etc/apt
 # stays as it is.
 vornask_qt_source() {
     local version="$1" work="$2" entry
-    rm -rf "$work/apt" "$work/src" "$work"/qt6-base_*
+    rm -rf "$work/apt" "$work/src" "$work/${VORNASK_QT_SOURCE}"_*
     mkdir -p "$work/apt/lists/partial" "$work/apt/parts"
     for entry in /etc/apt/sources.list.d/*.sources; do
         if [ -f "$entry" ]; then
@@ -111,8 +130,8 @@ vornask_qt_source() {
         -o "Dir::Etc::SourceParts=$work/apt/parts" -o "Dir::State::Lists=$work/apt/lists"
         -o "Dir::Cache=$work/apt/cache")
     apt-get "${apt[@]}" update -qq
-    (cd "$work" && apt-get "${apt[@]}" source -qq --download-only "qt6-base=$version")
+    (cd "$work" && apt-get "${apt[@]}" source -qq --download-only "$VORNASK_QT_SOURCE=$version")
     # Debian's patches are applied; the signature cannot be checked without its keyring.
-    dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src"
+    dpkg-source --no-check -x "$work/${VORNASK_QT_SOURCE}"_*.dsc "$work/src"
     touch "$work/src/.unpacked"
 }

@@ -4,11 +4,28 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/windows-qt.sh"
 
-# The posix thread model: with the win32 one std::mutex does not compile.
+# The posix thread model: with the win32 one std::mutex does not compile. The program is 32-bit,
+# so Wine needs its 32-bit half, wine32, from Debian's i386 packages (multiarch).
 # dpkg-dev and xz-utils unpack Qt's source package; locales holds the zh_CN definition; zip
-# writes the portable zip.
-VORNASK_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-    wine wine64 nsis zip unzip locales dpkg-dev xz-utils)
+# writes the portable zip; Qt 5's own Simplified Chinese texts come from qttranslations5-l10n.
+VORNASK_WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-tools
+    wine wine64 wine32:i386 nsis zip unzip locales dpkg-dev xz-utils perl qttranslations5-l10n)
+
+# Lets apt install i386 packages (wine32) beside this machine's own.
+vornask_ensure_i386() {
+    dpkg --print-foreign-architectures | grep -qx i386 && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Adding the i386 architecture for wine32"
+    "${sudo[@]}" dpkg --add-architecture i386
+    "${sudo[@]}" apt-get update -qq
+}
+
+# The Windows build's packages, and the i386 architecture they need.
+vornask_ensure_windows_packages() {
+    vornask_ensure_i386
+    vornask_ensure_packages "${VORNASK_WINDOWS_PACKAGES[@]}" "$@"
+}
 
 # Configures and builds the Windows program in $1 (Release) with the extra CMake options that
 # follow; builds Qt for Windows first when the cache has none.
@@ -24,14 +41,14 @@ vornask_windows_build() {
     fi
     cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$VORNASK_QT_TOOLCHAIN" -DVORNASK_WINDOWS_QT="$qt" \
-        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+        -DVORNASK_QT_MAJOR=5 -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" >/dev/null
     cmake --build "$build" --parallel "$(vornask_qt_jobs)"
 }
 
 # The Windows part of scripts/test: the suites and the end-to-end tests, as .exe under Wine.
 vornask_windows_test() {
-    vornask_ensure_packages "${VORNASK_WINDOWS_PACKAGES[@]}"
+    vornask_ensure_windows_packages
     local build="${VORNASK_WINDOWS_TEST_BUILD:-$root/build-test-windows}"
     echo "== Windows: cross-built tests under Wine ($build)"
     vornask_windows_build "$build" -DVORNASK_BUILD_TESTS=ON

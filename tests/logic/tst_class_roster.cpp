@@ -2,6 +2,7 @@
 #include "class_roster.h"
 #include "draw.h"
 #include "fakes.h"
+#include "qt_versions.h"
 #include "rosters.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "draw.h"
 #include "fakes.h"
+#include "qt_versions.h"
 #include "rosters.h"
 #include "statistics.h"
 
@@ -9,7 +10,6 @@
 
 #include <cmath>
 
-using namespace Qt::StringLiterals;
 using vornask::DrawEntry;
 using vornask::drawPosition;
 using vornask::EntropyRandomSource;

@@ -7,6 +7,7 @@
 #include "fakes.h"
 #include "file_size_limit.h"
 #include "files.h"
+#include "qt_versions.h"
 #include "rosters.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
@@ -29,7 +29,7 @@ const QByteArray Earlier = "an earlier export, kept\r\n";
 
 // Items of 6 bytes each, 8 with the line end.
 QStringList itemsOfBytes(int bytes) {
-    return QStringList(bytes / 8, builtInEntry(1));
+    return vornask::test::copies(bytes / 8, builtInEntry(1));
 }
 
 // What a failed export must leave: the earlier file as it was, nothing beside it, the list
@@ -200,7 +200,7 @@ void TestExportFaults::failedSyncKeepsEarlierFile() {
     folders.program = dir.path();
     QVERIFY(writeFile(QDir(dir.path()).filePath(exportFileName()), Earlier));
     FakeList list;
-    list.items = {builtInEntry(1), builtInEntry(10), builtInEntry(43)};
+    list.items = QStringList{builtInEntry(1), builtInEntry(10), builtInEntry(43)};
     FakeMessageBox messages;
     const ExportResult result = ExportWinners(list, folders, messages);
     checkFailure(dir.path(), result, messages, u"磁盘读写出错"_s);

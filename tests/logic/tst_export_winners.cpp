@@ -2,6 +2,7 @@
 #include "export_winners.h"
 #include "fakes.h"
 #include "files.h"
+#include "qt_versions.h"
 #include "rosters.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
@@ -90,9 +90,9 @@ void TestExportWinners::writesEachItemInOrder() {
 
 void TestExportWinners::secondExportReplacesTheFirst() {
     ExportFixture f;
-    f.list.items = {builtInEntry(1), builtInEntry(2), builtInEntry(3)};
+    f.list.items = QStringList{builtInEntry(1), builtInEntry(2), builtInEntry(3)};
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
-    f.list.items = {builtInEntry(10)};
+    f.list.items = QStringList{builtInEntry(10)};
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
     QCOMPARE(readFile(f.exportPath()), QByteArray::fromHex("cee22020b5cf0d0a"));
     // No temporary files left beside it.
@@ -101,7 +101,7 @@ void TestExportWinners::secondExportReplacesTheFirst() {
 
 void TestExportWinners::messageComesAfterTheFileIsComplete() {
     ExportFixture f;
-    f.list.items = {builtInEntry(5), builtInEntry(6)};
+    f.list.items = QStringList{builtInEntry(5), builtInEntry(6)};
     QByteArray whileShown;
     f.messages.onShow = [&] { whileShown = readFile(f.exportPath()); };
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
@@ -112,7 +112,7 @@ void TestExportWinners::messageComesAfterTheFileIsComplete() {
 void TestExportWinners::folderWithTrailingSeparator() {
     ExportFixture f;
     f.folders.program += u'/';
-    f.list.items = {builtInEntry(1)};
+    f.list.items = QStringList{builtInEntry(1)};
     QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
     QCOMPARE(QDir(f.folders.program).entryList(QDir::Files), QStringList{u"Vornask中奖名单.txt"_s});
     // Nothing with a separator in its name lands in the folder above.
@@ -124,7 +124,7 @@ void TestExportWinners::unwritableProgramFolderFallsBackToDocuments() {
     // A folder that cannot take new files (one that is not there fails the same way even for
     // root, who may write into any read-only folder).
     f.folders.program = f.root.filePath(u"missing/program"_s);
-    f.list.items = {builtInEntry(32)};
+    f.list.items = QStringList{builtInEntry(32)};
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(result.written);
     QCOMPARE(result.path, f.documentsPath());
@@ -140,7 +140,7 @@ void TestExportWinners::failureWhenNeitherFolderCanBeWritten() {
     // A file where the documents folder should be.
     f.folders.documents = f.root.filePath(u"blocked"_s);
     QVERIFY(f.writeEarlier(f.folders.documents));
-    f.list.items = {builtInEntry(1)};
+    f.list.items = QStringList{builtInEntry(1)};
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);
     QCOMPARE(f.messages.shown.size(), 1);
@@ -227,7 +227,7 @@ void TestExportWinners::fallbackSaysTheTrueReason() {
             QSKIP("This file system does not take paths this long");
         f.folders.program = folder;
     }
-    f.list.items = {builtInEntry(5)};
+    f.list.items = QStringList{builtInEntry(5)};
 
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(result.written);
@@ -260,7 +260,7 @@ void TestExportWinners::noFallbackWithoutAHome() {
     ExportFixture f;
     f.folders.program = f.root.filePath(u"missing/program"_s);
     f.folders.documents = documents.isEmpty() ? QString() : f.root.filePath(documents);
-    f.list.items = {builtInEntry(1)};
+    f.list.items = QStringList{builtInEntry(1)};
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);
     QCOMPARE(f.messages.shown.size(), 1);
@@ -289,7 +289,7 @@ void TestExportWinners::neverWritesThroughALink() {
     if (!dangling)
         QVERIFY(writeFile(target, "not to be touched\n"));
     QVERIFY(QFile::link(target, f.exportPath()));
-    f.list.items = {builtInEntry(1)};
+    f.list.items = QStringList{builtInEntry(1)};
 
     const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);

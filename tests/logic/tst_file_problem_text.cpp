@@ -3,11 +3,11 @@
 // name of its own falls back on the system's words.
 
 #include "file_problem_text.h"
+#include "qt_versions.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
 using vornask::FileProblem;
 
 class TestFileProblemText : public QObject {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "fakes.h"
+#include "qt_versions.h"
 #include "rolling_draw.h"
 
 #include <QTest>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "gbk.h"
+#include "qt_versions.h"
 #include "roster.h"
 #include "version.h"
 
 #include <QSet>
-#include <QStringEncoder>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
 using vornask::Roster;
 
 class TestRoster : public QObject {
@@ -73,12 +72,10 @@ void TestRoster::everyCharacterIsInGb2312() {
         const std::optional<QByteArray> bytes = vornask::toGbk(roster.entry(position));
         QVERIFY2(bytes, qPrintable(roster.entry(position)));
         QCOMPARE(bytes->size(), 6);
-#ifndef Q_OS_WIN
-        // The fonts of the design cover GB2312 (Qt for Windows has no such converter).
-        QStringEncoder encoder("GB2312");
-        QVERIFY(encoder.isValid());
-        encoder.encode(roster.entry(position));
-        QVERIFY2(!encoder.hasError(), qPrintable(roster.entry(position)));
+#if !defined(Q_OS_WIN) || QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        // The fonts of the design cover GB2312 (Qt 6 for Windows has no such converter).
+        QVERIFY2(vornask::test::encodedByQt("GB2312", roster.entry(position)),
+                 qPrintable(roster.entry(position)));
 #endif
     }
 }

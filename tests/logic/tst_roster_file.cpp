@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "roster.h"
+#include "qt_versions.h"
 #include "roster_file.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
 using vornask::readRoster;
 using vornask::RosterReading;
 
@@ -134,7 +134,7 @@ void TestRosterFile::refuses_data() {
         << utf16(u"王晓晨\n"_s + QChar(0xD842) + u"\n"_s, true) << 2 << u"无法识别"_s;
     // Read as GBK, where the zero bytes of its ASCII characters are control characters.
     QTest::newRow("UTF-16 without a mark")
-        << utf16(u"王晓晨\n"_s, false).sliced(2) << -1 << u"控制字符 U+0000"_s;
+        << utf16(u"王晓晨\n"_s, false).mid(2) << -1 << u"控制字符 U+0000"_s;
     QTest::newRow("10,001 names") << manyNames(10001) << 10001
                                   << u"最多 10000 个名字，文件中有 10001 个"_s;
     QTest::newRow("larger than any class list")

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "fakes.h"
+#include "qt_versions.h"
 #include "rosters.h"
 #include "winners_list.h"
 
 #include <QTest>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
@@ -76,7 +76,7 @@ void TestWinnersList::deletesExactlyTheSelectedItem() {
     QFETCH(int, selected);
     QFETCH(QStringList, left);
     FakeList list;
-    list.items = {u"甲"_s, u"乙"_s, u"丙"_s};
+    list.items = QStringList{u"甲"_s, u"乙"_s, u"丙"_s};
     list.selection = selected;
     deleteSelected(list);
     QCOMPARE(list.items, left);
@@ -86,7 +86,7 @@ void TestWinnersList::clearEmptiesAnyList() {
     FakeList list;
     clearList(list);
     QVERIFY(list.items.isEmpty());
-    list.items = {u"甲"_s, u"甲"_s};
+    list.items = QStringList{u"甲"_s, u"甲"_s};
     clearList(list);
     QVERIFY(list.items.isEmpty());
     QVERIFY(messages_.shown.isEmpty());

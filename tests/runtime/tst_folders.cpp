@@ -2,12 +2,11 @@
 // The documents folder the export falls back to exists only for a user with a home.
 
 #include "folders.h"
+#include "qt_versions.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-using namespace Qt::StringLiterals;
 
 class TestFolders : public QObject {
     Q_OBJECT

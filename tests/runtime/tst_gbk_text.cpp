@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "file_sharing.h"
 #include "files.h"
+#include "qt_versions.h"
 #include "text_file_writer.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <sys/stat.h>
 #endif
 
-using namespace Qt::StringLiterals;
 using vornask::FileProblem;
 using vornask::GbkEncoder;
 using vornask::TextEncoding;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "leading_number.h"
+#include "qt_versions.h"
 
 #include <QTest>
-
-using namespace Qt::StringLiterals;
 
 #include <cmath>
 

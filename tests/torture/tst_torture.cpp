@@ -8,6 +8,7 @@
 #include "download_url.h"
 #include "files.h"
 #include "form1_fixture.h"
+#include "qt_versions.h"
 #include "rosters.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -27,7 +27,6 @@
 #include <optional>
 #include <random>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
@@ -203,7 +202,7 @@ const QList<Speed>& speeds() {
 QString readable(const QString& text) {
     QString shown;
     for (qsizetype i = 0; i < text.size() && i < 16; ++i) {
-        const QChar c = text[i];
+        const QChar c = text.at(i);
         if (c.isPrint() && !c.isSurrogate())
             shown += c;
         else
@@ -216,18 +215,14 @@ QString readable(const QString& text) {
 
 // The export file's bytes for a list: GBK, every line ended by CR LF.
 QByteArray exportBytes(const QStringList& items) {
-#ifdef Q_OS_WIN
-    // Qt for Windows knows code pages only as the system's, 936 where the tests run.
-    QStringEncoder gbk(QStringConverter::System);
-#else
-    QStringEncoder gbk("GBK");
-#endif
     QByteArray bytes;
     for (const QString& item : items) {
-        bytes += gbk.encode(item);
-        bytes += "\r\n";
+        const std::optional<QByteArray> line = vornask::test::encodedByQt("GBK", item);
+        if (!line)
+            return QByteArray("<not encodable>");
+        bytes += *line + "\r\n";
     }
-    return gbk.hasError() ? QByteArray("<not encodable>") : bytes;
+    return bytes;
 }
 
 // What the program's state should be, kept beside it from the events alone.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "form1_test_case.h"
+#include "qt_versions.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -10,7 +11,6 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
@@ -93,9 +93,11 @@ void TestAccessibility::everyControlIsNamedByItsText() {
     const QList<std::pair<QWidget*, QHash<QString, QString>>> windows = {
         {h_->form, form1Names}, {settings.first(), form2Names}};
     for (const auto& [window, names] : windows) {
-        QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         // The window's menu is not one of its controls; its entries are named by their text.
-        controls.removeIf([](QWidget* w) { return qobject_cast<QMenu*>(w) != nullptr; });
+        controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                      [](QWidget* w) { return qobject_cast<QMenu*>(w) != nullptr; }),
+                       controls.end());
         QCOMPARE(controls.size(), names.size());
         for (QWidget* control : controls) {
             const QString name = control->objectName();

@@ -2,6 +2,7 @@
 // The main window with a class of its own: drawing from it, 编辑名单, and names of any length.
 #include "form1_test_case.h"
 #include "name_label.h"
+#include "qt_versions.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The main window in front of a class: 不重复抽取, a presenter's clicker, and 窗口置顶.
 #include "form1_test_case.h"
+#include "qt_versions.h"
 #include "texts.h"
 
 #include <QSet>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 

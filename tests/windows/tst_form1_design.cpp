@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "form1_test_case.h"
+#include "qt_versions.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
@@ -257,7 +257,7 @@ void TestForm1Design::captionsFitTheirControls() {
 
 void TestForm1Design::resizingMovesNothing() {
     QList<QRect> before;
-    const QList<QWidget*> controls = h_->form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> controls = h_->form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls)
         before.append(control->geometry());
     h_->form->resize(900, 700);

@@ -2,9 +2,11 @@
 #include "form1_test_case.h"
 #include "gbk.h"
 #include "qt_message_box.h"
+#include "qt_versions.h"
 
 #include <QFile>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -12,7 +14,6 @@
 #include <windows.h>
 #endif
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
@@ -86,8 +87,8 @@ void TestForm1Events::doubleClickOnTheNameAddsItOnce() {
     h_->click("Command1");
     // As the window system delivers it: two presses and releases, the second marked double.
     QWidget* label = h_->label2();
-    const QPointF at = QRectF(label->rect()).center();
-    const QPointF global = label->mapToGlobal(at);
+    const QPoint at = label->rect().center();
+    const QPoint global = label->mapToGlobal(at);
     for (QEvent::Type type :
          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
           QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {

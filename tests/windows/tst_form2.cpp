@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "download_url.h"
 #include "form1_test_case.h"
+#include "qt_versions.h"
 #include "version.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 
@@ -143,7 +143,7 @@ void TestForm2::eachLinkClickRequestsTheDownloadPageOnce() {
     auto* link = form2->findChild<QLabel*>(u"Label4"_s);
     for (int n = 1; n <= 3; ++n) {
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(h_->urls.opened, QList<QUrl>(n, address));
+        QCOMPARE(h_->urls.opened, vornask::test::copies(n, address));
     }
     // The other labels are not links.
     for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s})

@@ -2,12 +2,12 @@
 // Both windows on a screen of twice the usual pixel density (run with QT_SCALE_FACTOR=2).
 
 #include "form1_test_case.h"
+#include "qt_versions.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
-using namespace Qt::StringLiterals;
 using namespace vornask;
 using namespace vornask::test;
 

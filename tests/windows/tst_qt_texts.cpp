@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "form1_test_case.h"
+#include "qt_versions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,7 +14,6 @@
 
 #include <memory>
 
-using namespace Qt::StringLiterals;
 using namespace vornask::test;
 
 class TestQtTexts : public Form1TestCase {

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
-# Cross-compiles for 64-bit Windows with Debian's MinGW-w64, posix thread model (the win32
-# model has no std::mutex or std::thread). Used for Qt itself and for the program.
+# Cross-compiles for 32-bit Windows with Debian's MinGW-w64, posix thread model (the win32
+# model has no std::mutex or std::thread). A 32-bit program runs on 32- and 64-bit Windows
+# alike, so one program serves every classroom PC.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR AMD64)
+set(CMAKE_SYSTEM_PROCESSOR X86)
 
-set(triple x86_64-w64-mingw32)
+set(triple i686-w64-mingw32)
 set(CMAKE_C_COMPILER ${triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${triple}-windres)
