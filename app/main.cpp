@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     static char programName[] = "vornask-draw";
     static char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
     static int qtArgc = 1;
+    vornask::setUpScaling();
     QApplication app(qtArgc, qtArgv);
     vornask::setUpApplication();
 

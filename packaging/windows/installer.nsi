@@ -9,8 +9,10 @@
 ;            -DOUTFILE=vornask-draw-2.0-setup.exe installer.nsi
 
 Unicode true
-; 64-bit stub: the program is 64-bit, and so are Program Files and the registry view.
-Target amd64-unicode
+; A 32-bit installer for the 32-bit program, which runs on 32- and 64-bit Windows alike: into
+; the Program Files of 32-bit programs (Program Files (x86) on 64-bit Windows) and the registry
+; view they see.
+Target x86-unicode
 ; lzma makes the smallest installer; -DCOMPRESSOR=zlib a quicker one, for the tests.
 !ifndef COMPRESSOR
     !define COMPRESSOR "/SOLID lzma"
@@ -32,7 +34,7 @@ OutFile "${OUTFILE}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
 BrandingText "${NAME} ${VERSION}"
-InstallDir "$PROGRAMFILES64\${NAME}"
+InstallDir "$PROGRAMFILES32\${NAME}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 ShowInstDetails nevershow
@@ -129,7 +131,6 @@ UninstPage instfiles
 
 Section
     SetShellVarContext all
-    SetRegView 64
     ; One installation only: one recorded in another folder goes first, but only once neither
     ; program runs and the new folder is there, so that a refusal leaves both as they were.
     ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -172,6 +173,5 @@ SectionEnd
 
 Section "Uninstall"
     SetShellVarContext all
-    SetRegView 64
     !insertmacro VORNASK_REMOVE "$INSTDIR"
 SectionEnd

@@ -42,7 +42,7 @@ app_us="$(vornask_median "${runs[app]}")"
 ref_us="$(vornask_median "${runs[reference]}")"
 ratio="$(awk -v a="$app_us" -v r="$ref_us" 'BEGIN { printf "%.2f", a / r }')"
 met="$(awk -v x="$ratio" 'BEGIN { print (x <= 1.15) ? "yes" : "**no**" }')"
-zip="$(echo "$build"/packaging/windows/vornask-draw-*-windows-x64.zip)"
+zip="$(echo "$build"/packaging/windows/vornask-draw-*-windows.zip)"
 setup="$(echo "$build"/packaging/windows/vornask-draw-*-setup.exe)"
 mb() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MB", b / 1e6 }'; }
 

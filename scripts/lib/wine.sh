@@ -3,7 +3,31 @@
 # system fonts 宋体, 黑体 and 等线 standing for installed Chinese faces. Nothing outside the
 # given folders is touched: the locale is compiled into a folder of its own (LOCPATH).
 #
-# A template prefix is made once per folder; each run then gets a copy of its own.
+# Which Windows: VORNASK_WINE_WINDOWS is win10 (64-bit Windows 10, the default) or win7 (32-bit
+# Windows 7, as on many classroom PCs); VORNASK_WINE_SCALE is the screen's scale in percent,
+# 100 (the default), 150 or 200. A template prefix is made once for each, and each run then
+# gets a copy of its own.
+
+# The name of the kind of prefix asked for, as win7-150; fails on one not known.
+vornask_wine_kind() {
+    local windows="${VORNASK_WINE_WINDOWS:-win10}" scale="${VORNASK_WINE_SCALE:-100}"
+    case "$windows" in win7 | win10) ;; *)
+        echo "VORNASK_WINE_WINDOWS must be win7 or win10, not $windows" >&2
+        return 1
+        ;;
+    esac
+    case "$scale" in 100 | 150 | 200) ;; *)
+        echo "VORNASK_WINE_SCALE must be 100, 150 or 200, not $scale" >&2
+        return 1
+        ;;
+    esac
+    echo "$windows-$scale"
+}
+
+# Windows 7 as a 32-bit system, Windows 10 as a 64-bit one (the 32-bit program runs on both).
+vornask_wine_arch() {
+    if [ "${VORNASK_WINE_WINDOWS:-win10}" = win7 ]; then echo win32; else echo win64; fi
+}
 
 # Environment for every Wine process below $1 (a folder holding the locale). The locale is
 # Simplified Chinese unless VORNASK_WINE_LOCALE names another (C: English, code page 1252).
@@ -13,15 +37,16 @@ vornask_wine_env() {
     # This shell cannot load that locale itself (it read LOCPATH at its start); only the
     # programs it starts need it.
     { export LANG="$locale" LC_ALL="$locale"; } 2>/dev/null
-    export WINEDEBUG="${WINEDEBUG:--all}" WINEARCH=win64
+    export WINEDEBUG="${WINEDEBUG:--all}" WINEARCH="$(vornask_wine_arch)"
     # No offer to install Mono or Gecko, which would wait for a click.
     export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
-# The registry entries: Chinese faces under the Windows names, and no crash dialog (it
-# would wait for a click forever).
+# The registry entries: Chinese faces under the Windows names, the screen's scale (96 pixels
+# an inch at 100 %), and no crash dialog (it would wait for a click forever).
 vornask_wine_registry() {
-    cat <<'EOF'
+    local dpi=$((96 * ${VORNASK_WINE_SCALE:-100} / 100))
+    cat <<EOF
 Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
@@ -32,40 +57,62 @@ Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\Control Panel\Desktop]
+"LogPixels"=dword:$(printf '%08x' "$dpi")
 EOF
 }
 
-# Makes the template prefix $1/template unless it is there; one caller at a time.
-vornask_wine_template() {
+# Compiles the Simplified Chinese locale into $1/locale unless it is there; one caller at a time.
+vornask_wine_locale() {
     local base="$1" lock
     mkdir -p "$base"
-    exec {lock}>"$base/template.lock"
+    exec {lock}>"$base/locale.lock"
     flock "$lock"
-    if [ ! -f "$base/template/.complete" ]; then
-        rm -rf "$base/template" "$base/locale"
-        mkdir -p "$base/locale" "$base/home"
+    if [ ! -f "$base/locale/.complete" ]; then
+        rm -rf "$base/locale"
+        mkdir -p "$base/locale"
         localedef -i zh_CN -f UTF-8 "$base/locale/zh_CN.UTF-8" 2>/dev/null ||
             [ -f "$base/locale/zh_CN.UTF-8/LC_CTYPE" ]
+        touch "$base/locale/.complete"
+    fi
+    exec {lock}>&-
+}
+
+# Makes the template prefix of the kind asked for, $1/template-KIND, unless it is there; one
+# caller at a time. Prints its folder.
+vornask_wine_template() {
+    local base="$1" kind lock
+    kind="$(vornask_wine_kind)"
+    local template="$base/template-$kind"
+    vornask_wine_locale "$base"
+    exec {lock}>"$template.lock"
+    flock "$lock"
+    if [ ! -f "$template/.complete" ]; then
+        rm -rf "$template" "$template.home"
+        mkdir -p "$template.home"
         (
             vornask_wine_env "$base"
-            export WINEPREFIX="$base/template" HOME="$base/home"
+            export WINEPREFIX="$template" HOME="$template.home"
             timeout 180 wineboot -i >/dev/null 2>&1
-            vornask_wine_registry | iconv -f UTF-8 -t UTF-16 >"$base/fonts.reg"
-            timeout 60 wine regedit /S "$base/fonts.reg" >/dev/null 2>&1
+            timeout 60 wine winecfg -v "${VORNASK_WINE_WINDOWS:-win10}" >/dev/null 2>&1
+            vornask_wine_registry | iconv -f UTF-8 -t UTF-16 >"$template.reg"
+            timeout 60 wine regedit /S "$template.reg" >/dev/null 2>&1
             timeout 60 wineserver -w
             vornask_wine_forget_server
         )
         # The user folders are links into the home folder; make them folders of the prefix.
         local folder
-        for folder in "$base"/template/drive_c/users/*/*; do
+        for folder in "$template"/drive_c/users/*/*; do
             if [ -L "$folder" ]; then
                 rm "$folder"
                 mkdir "$folder"
             fi
         done
-        touch "$base/template/.complete"
+        touch "$template/.complete"
     fi
     exec {lock}>&-
+    echo "$template"
 }
 
 # Copies the prefix $1 to $2. Its programs, libraries and tables (700 MB, which nothing
@@ -84,10 +131,10 @@ vornask_wine_copy() {
 # Sets up a prefix of its own in a new temporary folder (VORNASK_WINE_DIR) and the environment
 # to use it; $1 is the folder of the template. vornask_wine_end ends its server and removes it.
 vornask_wine_begin() {
-    local base="$1"
-    vornask_wine_template "$base"
+    local base="$1" template
+    template="$(vornask_wine_template "$base")"
     VORNASK_WINE_DIR="$(mktemp -d)"
-    vornask_wine_copy "$base/template" "$VORNASK_WINE_DIR/prefix"
+    vornask_wine_copy "$template" "$VORNASK_WINE_DIR/prefix"
     mkdir -p "$VORNASK_WINE_DIR/home"
     vornask_wine_env "$base"
     export WINEPREFIX="$VORNASK_WINE_DIR/prefix" HOME="$VORNASK_WINE_DIR/home"

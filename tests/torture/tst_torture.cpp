@@ -5,6 +5,7 @@
 // Replay one sequence: VORNASK_TORTURE_SEED=<seed> [VORNASK_TORTURE_EVENTS=<count>] tst_torture
 // A shorter count replays the same first events: the sequence does not depend on its length.
 
+#include "application.h"
 #include "download_url.h"
 #include "files.h"
 #include "form1_fixture.h"
@@ -853,6 +854,9 @@ void Torture::checkMessages() {
 
 class TestTorture : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { vornask::setUpScaling(); }
+
 private slots:
     void randomEvents_data();
     void randomEvents();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "application.h"
 #include "form1_fixture.h"
 
 #include <QTest>
@@ -12,6 +13,10 @@ namespace vornask::test {
 // A test class whose every test starts with a fresh main window on screen, built on fakes.
 class Form1TestCase : public QObject {
     Q_OBJECT
+public:
+    // Called by QTEST_MAIN before it makes the application, as the program's main does.
+    static void initMain() { setUpScaling(); }
+
 protected slots:
     void init() {
         h_ = std::make_unique<Form1Harness>();

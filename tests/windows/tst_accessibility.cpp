@@ -138,7 +138,7 @@ void TestAccessibility::theSameEntryDrawnAgainIsAnnouncedAgain() {
     h_->random = ScriptedRandom({0.5f / 43.0f});
     h_->click("Command1");
     h_->click("Command1");
-    QCOMPARE(label2Names(), QStringList(2, builtInEntry(1)));
+    QCOMPARE(label2Names(), QStringList(vornask::test::copies(2, builtInEntry(1))));
 }
 
 void TestAccessibility::rollingIsAnnouncedAFewTimesASecond_data() {

@@ -83,13 +83,20 @@ wine_quit() {
 }
 
 # A prefix as wine_e2e_begin makes it, logs in E2E_DIR, and where the installer puts the
-# program: INSTALL_FOLDER in Program Files, INSTALL_SHORTCUT in the Start menu, INSTALL_KEY
-# the entry in the list of programs (64-bit registry view).
+# program: INSTALL_FOLDER in the Program Files of 32-bit programs (INSTALL_DIR as Windows names
+# it), INSTALL_SHORTCUT in the Start menu, INSTALL_KEY the entry in the list of programs (the
+# registry view of 32-bit programs).
 wine_installer_begin() {
     wine_e2e_begin "$1"
     E2E_DIR="$VORNASK_WINE_DIR/logs"
     mkdir -p "$E2E_DIR"
-    INSTALL_FOLDER="$WINEPREFIX/drive_c/Program Files/Vornask抽签"
+    if [ "$WINEARCH" = win64 ]; then
+        INSTALL_DIR='C:\Program Files (x86)\Vornask抽签'
+    else
+        INSTALL_DIR='C:\Program Files\Vornask抽签'
+    fi
+    INSTALL_FOLDER="$WINEPREFIX/drive_c/${INSTALL_DIR#C:\\}"
+    INSTALL_FOLDER="${INSTALL_FOLDER//\\//}"
     INSTALL_SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
     INSTALL_SHORTCUT+="/Vornask抽签.lnk"
     INSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VornaskDraw'
@@ -98,7 +105,7 @@ wine_installer_begin() {
 # Prints the data of value $1 of the entry in the list of programs; fails without the entry.
 wine_installed_value() {
     local out
-    out="$(wine_run reg query "$INSTALL_KEY" /v "$1" 2>/dev/null)" || return 1
+    out="$(wine_run reg query "$INSTALL_KEY" /v "$1" /reg:32 2>/dev/null)" || return 1
     # reg writes in the console's code page, 936 here.
     iconv -f GBK -t UTF-8 <<<"$out" | tr -d '\r' | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
 }
@@ -115,7 +122,7 @@ wine_installed_state() {
             echo "missing: $path"
         fi
     done
-    wine_run reg query "$INSTALL_KEY" 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r' ||
+    wine_run reg query "$INSTALL_KEY" /reg:32 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r' ||
         echo "no entry"
 }
 

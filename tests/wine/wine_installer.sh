@@ -16,13 +16,13 @@ wine_installer_begin "$1"
 folder="$INSTALL_FOLDER"
 
 wine_run "$setup" /S >"$E2E_DIR/setup.log" 2>&1 || e2e_fail "the installer failed ($?)"
-[ -f "$folder/vornask-draw.exe" ] || e2e_fail "no program in Program Files"
+[ -f "$folder/vornask-draw.exe" ] || e2e_fail "no program in $INSTALL_DIR"
 [ -f "$folder/uninstall.exe" ] || e2e_fail "no uninstaller beside the program"
 [ -f "$INSTALL_SHORTCUT" ] || e2e_fail "no shortcut in the Start menu"
 name="$(wine_installed_value DisplayName)" || e2e_fail "no entry in the list of programs"
 [ "$name" = "Vornask抽签" ] || e2e_fail "the list of programs shows: $name"
 uninstall="$(wine_installed_value QuietUninstallString)"
-[ "$uninstall" = '"C:\Program Files\Vornask抽签\uninstall.exe" /S' ] ||
+[ "$uninstall" = "\"$INSTALL_DIR\\uninstall.exe\" /S" ] ||
     e2e_fail "no silent uninstall: $uninstall"
 
 # A teacher without administrator rights starts it: the program's folder belongs to the

@@ -28,7 +28,7 @@ if [ "$(id -u)" -eq 0 ] && command -v chattr >/dev/null &&
     wine_run_and_wait "$INSTALL_FOLDER/uninstall.exe" >>"$E2E_DIR/uninstall.log" 2>&1 &
     uninstall_pid=$!
     wine_press '卸载(&U)'
-    wine_wait_for_text $'\t卸载未完成：无法删除 C:\\Program Files\\Vornask抽签\\vornask-draw.exe'
+    wine_wait_for_text $'\t卸载未完成：无法删除 '"$INSTALL_DIR"'\vornask-draw.exe'
     wine_press '确定'
     wait "$uninstall_pid" || e2e_fail "the uninstaller did not end after saying so"
     wine_expect_installed "$installed" "the uninstaller by hand" "$INSTALL_FOLDER"
@@ -44,7 +44,7 @@ fi
 
 wine_run_and_wait "$setup" /S '/D=C:\Other' >>"$E2E_DIR/setup.log" 2>&1 ||
     e2e_fail "the installer into C:\\Other failed ($?)"
-[ ! -e "$INSTALL_FOLDER" ] || e2e_fail "Program Files still holds: $(ls -A "$INSTALL_FOLDER")"
+[ ! -e "$INSTALL_FOLDER" ] || e2e_fail "$INSTALL_DIR still holds: $(ls -A "$INSTALL_FOLDER")"
 [ -f "$other/vornask-draw.exe" ] && [ -f "$other/uninstall.exe" ] ||
     e2e_fail "C:\\Other holds: $(ls -A "$other")"
 for value in InstallLocation:'C:\Other' QuietUninstallString:'"C:\Other\uninstall.exe" /S' \

@@ -40,7 +40,7 @@ unchanged "uninstall.exe /S"
 # That copy's exit code. wine would quote the folder (it has a blank), and the uninstaller
 # takes no quotes after _?=, so a batch file (in code page 936) runs it.
 cp "$INSTALL_FOLDER/uninstall.exe" "$WINEPREFIX/drive_c/un.exe"
-printf '@C:\\un.exe /S _?=C:\\Program Files\\Vornask抽签\r\n@exit %%ERRORLEVEL%%\r\n' |
+printf '@C:\\un.exe /S _?=%s\r\n@exit %%ERRORLEVEL%%\r\n' "$INSTALL_DIR" |
     iconv -f UTF-8 -t GBK >"$WINEPREFIX/drive_c/un.bat"
 refused cmd /c 'C:\un.bat'
 refused "$setup" /S
