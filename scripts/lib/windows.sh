@@ -46,11 +46,19 @@ vornask_windows_build() {
     cmake --build "$build" --parallel "$(vornask_qt_jobs)"
 }
 
-# The Windows part of scripts/test: the suites and the end-to-end tests, as .exe under Wine.
+# The Windows part of scripts/test: the suites and the end-to-end tests, as .exe under Wine, on
+# each Windows the program is for: 7 (32-bit) and 10 (64-bit), at 100 % and at 150 %.
 vornask_windows_test() {
     vornask_ensure_windows_packages
-    local build="${VORNASK_WINDOWS_TEST_BUILD:-$root/build-test-windows}"
+    local build="${VORNASK_WINDOWS_TEST_BUILD:-$root/build-test-windows}" windows scale
     echo "== Windows: cross-built tests under Wine ($build)"
     vornask_windows_build "$build" -DVORNASK_BUILD_TESTS=ON
-    ctest --test-dir "$build" --output-on-failure --parallel "$(vornask_jobs)" --timeout 600
+    for windows in win7 win10; do
+        for scale in 100 150; do
+            echo "== Windows: under Wine as $windows, the screen at $scale %"
+            VORNASK_WINE_WINDOWS="$windows" VORNASK_WINE_SCALE="$scale" \
+                ctest --test-dir "$build" --output-on-failure --parallel "$(vornask_jobs)" \
+                --timeout 600
+        done
+    done
 }

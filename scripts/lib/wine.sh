@@ -96,11 +96,22 @@ vornask_wine_template() {
             export WINEPREFIX="$template" HOME="$template.home"
             timeout 180 wineboot -i >/dev/null 2>&1
             timeout 60 wine winecfg -v "${VORNASK_WINE_WINDOWS:-win10}" >/dev/null 2>&1
+            # As the program will find it: Windows 7 SP1 is 6.1.7601, Windows 10 is 10.0.
+            local expected=10.0. found
+            [ "${VORNASK_WINE_WINDOWS:-win10}" = win7 ] && expected=6.1.7601
+            found="$(timeout 60 wine cmd /c ver 2>/dev/null | tr -d '\r')"
+            grep -qF "$expected" <<<"$found" || {
+                echo "The Wine prefix is not ${VORNASK_WINE_WINDOWS:-win10}: $found" >&2
+                exit 1
+            }
             vornask_wine_registry | iconv -f UTF-8 -t UTF-16 >"$template.reg"
             timeout 60 wine regedit /S "$template.reg" >/dev/null 2>&1
             timeout 60 wineserver -w
             vornask_wine_forget_server
-        )
+        ) || {
+            exec {lock}>&-
+            return 1
+        }
         # The user folders are links into the home folder; make them folders of the prefix.
         local folder
         for folder in "$template"/drive_c/users/*/*; do
@@ -132,7 +143,7 @@ vornask_wine_copy() {
 # to use it; $1 is the folder of the template. vornask_wine_end ends its server and removes it.
 vornask_wine_begin() {
     local base="$1" template
-    template="$(vornask_wine_template "$base")"
+    template="$(vornask_wine_template "$base")" || return 1
     VORNASK_WINE_DIR="$(mktemp -d)"
     vornask_wine_copy "$template" "$VORNASK_WINE_DIR/prefix"
     mkdir -p "$VORNASK_WINE_DIR/home"

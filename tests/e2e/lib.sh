@@ -40,11 +40,31 @@ e2e_fail() {
     exit 1
 }
 
-# Clicks the middle of a control given in twips (left, top, width, height) from the top left
-# of the window's client area, at the scale factor in QT_SCALE_FACTOR (a whole number).
+# The screen's scale in percent: the one Windows under Wine has (VORNASK_WINE_SCALE), else the
+# one QT_SCALE_FACTOR (a whole number) gives.
+e2e_scale_percent() {
+    if [ -n "${VORNASK_WINE_SCALE:-}" ]; then
+        echo "$VORNASK_WINE_SCALE"
+    else
+        echo $((${QT_SCALE_FACTOR:-1} * 100))
+    fi
+}
+
+# $1 pixels of the design in screen pixels at the screen's scale, rounded as Qt rounds.
+e2e_scaled() {
+    echo $((($1 * $(e2e_scale_percent) + 50) / 100))
+}
+
+# The middle of a control given in twips (left, top, width, height) from the top left of the
+# window's client area, in screen pixels: "X Y".
+e2e_twips_middle() {
+    echo "$(e2e_scaled $(($1 / 15 + $3 / 30))) $(e2e_scaled $(($2 / 15 + $4 / 30)))"
+}
+
+# Clicks the middle of a control given in twips (left, top, width, height).
 e2e_click_twips() {
-    local scale="${QT_SCALE_FACTOR:-1}"
-    local x=$((($1 / 15 + $3 / 30) * scale)) y=$((($2 / 15 + $4 / 30) * scale))
+    local x y
+    read -r x y < <(e2e_twips_middle "$@")
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 1
 }
 
@@ -169,8 +189,8 @@ e2e_shown_windows() {
 # entry $5 of the menu that opens there (1 is the top one; separators do not count), with the
 # keys, as the menu's own measures differ between styles.
 e2e_context_menu_entry() {
-    local scale="${QT_SCALE_FACTOR:-1}" before menu="" keys=()
-    local x=$((($1 / 15 + $3 / 30) * scale)) y=$((($2 / 15 + $4 / 30) * scale))
+    local x y before menu="" keys=()
+    read -r x y < <(e2e_twips_middle "$@")
     before="$(e2e_shown_windows)"
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 3
     # The menu is the window that was not there before.
@@ -220,8 +240,10 @@ e2e_exported_lines() {
 
 # The picture of a control at $1 $2 $3 $4 (twips) in the main window, as drawn now, into $5.
 e2e_control_picture() {
-    import -window "$E2E_WINDOW" -crop "$(($3 / 15))x$(($4 / 15))+$(($1 / 15))+$(($2 / 15))" \
-        +repage "$5"
+    local crop
+    crop="$(e2e_scaled $(($3 / 15)))x$(e2e_scaled $(($4 / 15)))"
+    crop+="+$(e2e_scaled $(($1 / 15)))+$(e2e_scaled $(($2 / 15)))"
+    import -window "$E2E_WINDOW" -crop "$crop" +repage "$5"
 }
 
 # With the class list $1 in use and 不重复抽取 switched on from the menu: as many draws as the

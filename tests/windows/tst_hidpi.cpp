@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Both windows on a screen of twice the usual pixel density (run with QT_SCALE_FACTOR=2).
+// Both windows on a screen of a higher pixel density: twice the usual (run with
+// QT_SCALE_FACTOR=2), or the one VORNASK_TEST_SCALE names, where the system scales the screen
+// itself (Windows at 150 %).
 
 #include "form1_test_case.h"
 #include "qt_versions.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -13,7 +16,11 @@ using namespace vornask::test;
 
 namespace {
 
-constexpr qreal Scale = 2;
+const qreal Scale = [] {
+    bool ok = false;
+    const double scale = qEnvironmentVariable("VORNASK_TEST_SCALE").toDouble(&ok);
+    return ok ? scale : 2.0;
+}();
 
 // Shows a text in a control: the caption of a button or label, the text of the text box, the
 // only item of the list.
@@ -55,9 +62,10 @@ QSize freeInkSize(const QFont& font, const QString& text) {
     const qreal margin = metrics.height();
     const QSizeF room(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin);
     QImage image((room * Scale).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(Scale);
     image.fill(Qt::white);
     QPainter painter(&image);
+    // Scaled by the painter: Qt 5 paints on an image at a whole device pixel ratio only.
+    painter.scale(Scale, Scale);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
@@ -100,11 +108,12 @@ void TestHighDpi::bothWindowsAreDrawnAtTheScreensDensity() {
     QVERIFY(form2);
     QVERIFY(QTest::qWaitForWindowExposed(form2));
 
-    // The design's measures stay in device-independent pixels; the drawing has twice as many.
+    // The design's measures stay in device-independent pixels; the drawing has Scale times as many.
     const QList<std::pair<QWidget*, QSize>> windows = {{h_->form, QSize(665, 456)},
                                                        {form2, QSize(502, 315)}};
     for (const auto& [window, size] : windows) {
-        QCOMPARE(window->devicePixelRatio(), Scale);
+        // devicePixelRatio() is a whole number in Qt 5.
+        QCOMPARE(window->devicePixelRatioF(), Scale);
         QCOMPARE(window->windowHandle()->devicePixelRatio(), Scale);
         QCOMPARE(window->size(), size);
         const QPixmap picture = window->grab();
@@ -114,8 +123,12 @@ void TestHighDpi::bothWindowsAreDrawnAtTheScreensDensity() {
     QCOMPARE(h_->control("Command1")->geometry(), QRect(248, 352, 153, 57));
     QCOMPARE(form2->findChild<QLabel*>(u"Label4"_s)->geometry(), QRect(104, 48, 73, 25));
 
-    QVERIFY(hasFinerDetailThanTwoPixels(h_->label2()->grab().toImage()));
-    QVERIFY(hasFinerDetailThanTwoPixels(form2->findChild<QLabel*>(u"Label1"_s)->grab().toImage()));
+    // Enlarged by a factor that is not whole, a picture shows no blocks to tell it by.
+    if (Scale == 2) {
+        QVERIFY(hasFinerDetailThanTwoPixels(h_->label2()->grab().toImage()));
+        QVERIFY(hasFinerDetailThanTwoPixels(
+            form2->findChild<QLabel*>(u"Label1"_s)->grab().toImage()));
+    }
 }
 
 void TestHighDpi::everyTextFitsItsControl_data() {
@@ -191,5 +204,12 @@ void TestHighDpi::everyTextFitsItsControl() {
     }
 }
 
-QTEST_MAIN(TestHighDpi)
+// QTEST_MAIN would draw at 96 dots an inch whatever the screen has: here the screen's own
+// density is the point.
+int main(int argc, char* argv[]) {
+    TestHighDpi::initMain();
+    QApplication app(argc, argv);
+    TestHighDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_hidpi.moc"

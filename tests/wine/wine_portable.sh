@@ -15,7 +15,8 @@ wine_launch "$E2E_DIR/vornask-draw.exe"
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
 [ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "caption is '$caption'"
 size="$(wine_size_of "$E2E_WINDOW")"
-[ "$size" = "665x456" ] || e2e_fail "client area is $size, expected 665x456"
+expected="$(e2e_scaled 665)x$(e2e_scaled 456)"
+[ "$size" = "$expected" ] || e2e_fail "client area is $size, expected $expected"
 
 e2e_draw_add_export "$E2E_DIR" "$roster_names"
 

@@ -24,7 +24,8 @@ wine_launch "$E2E_DIR/vornask-draw.exe"
 e2e_click_twips 8640 3720 1215 495 # 设置
 form2="$(e2e_wait_for_title "设置")" || e2e_fail "the settings window did not open"
 size="$(wine_size_of "$form2")"
-[ "$size" = "502x315" ] || e2e_fail "settings window is $size, expected 502x315"
+expected="$(e2e_scaled 502)x$(e2e_scaled 315)"
+[ "$size" = "$expected" ] || e2e_fail "settings window is $size, expected $expected"
 
 E2E_WINDOW="$form2"
 e2e_click_twips 1560 720 1095 375 # 点击下载
