@@ -11,6 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/startups.sh"
+source "$root/scripts/lib/windows-qt.sh"
 build="$1"
 starts="${VORNASK_BENCH_STARTS:-20}"
 
@@ -23,7 +24,7 @@ vornask_wine_begin "$build/wine"
 programs="$VORNASK_WINE_DIR/programs"
 mkdir -p "$programs"
 cp "$build"/packaging/windows/vornask-draw-*/vornask-draw.exe "$programs/"
-x86_64-w64-mingw32-strip --strip-all -o "$programs/reference_window.exe" \
+"$VORNASK_WINDOWS_TRIPLE-strip" --strip-all -o "$programs/reference_window.exe" \
     "$build/reference_window.exe"
 timeout 60 wineserver -p
 wine="$(command -v wine)"
@@ -55,4 +56,5 @@ printf '| %s | %s | %s | %s | %s | %s |\n' "Figure" "Vornask抽签" "Reference" 
     "$(awk -v v="$app_us" 'BEGIN { printf "%.0f ms", v / 1000 }')" \
     "$(awk -v v="$ref_us" 'BEGIN { printf "%.0f ms", v / 1000 }')" "${ratio}×" "≤ 1.15×" "$met" \
     "Portable zip \`$(basename "$zip")\`" "$(mb "$zip")" "" "" "" "" \
-    "Installer \`$(basename "$setup")\`" "$(mb "$setup")" "" "" "" ""
+    "Installer \`$(basename "$setup")\`" "$(mb "$setup")" "" "" "" "" \
+    "The program in them, \`vornask-draw.exe\`" "$(mb "$programs/vornask-draw.exe")" "" "" "" ""

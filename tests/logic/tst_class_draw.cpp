@@ -78,7 +78,8 @@ void TestClassDraw::drawsUniformlyAmongTheUndrawn_data() {
     const QStringList tenThousand = madeUpRoster(10000).entries();
     const QStringList namesakes = {u"张伟"_s, u"张伟"_s, u"李娜"_s, u"王芳"_s};
     QTest::newRow("nobody listed") << builtIn << QStringList() << builtIn;
-    QTest::newRow("ten listed") << builtIn << QStringList(builtIn.mid(0, 10)) << QStringList(builtIn.mid(10));
+    QTest::newRow("ten listed") << builtIn << QStringList(builtIn.mid(0, 10))
+                                << QStringList(builtIn.mid(10));
     QTest::newRow("namesakes, nobody listed") << namesakes << QStringList() << namesakes;
     QTest::newRow("one of two namesakes listed")
         << namesakes << QStringList{u"张伟"_s} << QStringList{u"张伟"_s, u"李娜"_s, u"王芳"_s};

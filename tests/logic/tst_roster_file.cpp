@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "roster.h"
 #include "qt_versions.h"
+#include "roster.h"
 #include "roster_file.h"
 
 #include <QTemporaryDir>

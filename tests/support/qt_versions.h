@@ -32,8 +32,7 @@ using namespace vornask::test;
 namespace vornask::test {
 
 // A list of n copies of one value.
-template <typename T>
-QList<T> copies(qsizetype n, const T& value) {
+template <typename T> QList<T> copies(qsizetype n, const T& value) {
     QList<T> list;
     list.reserve(static_cast<int>(n));
     for (qsizetype i = 0; i < n; ++i)

@@ -93,11 +93,13 @@ void TestAccessibility::everyControlIsNamedByItsText() {
     const QList<std::pair<QWidget*, QHash<QString, QString>>> windows = {
         {h_->form, form1Names}, {settings.first(), form2Names}};
     for (const auto& [window, names] : windows) {
-        QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<QWidget*> controls =
+            window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         // The window's menu is not one of its controls; its entries are named by their text.
-        controls.erase(std::remove_if(controls.begin(), controls.end(),
-                                      [](QWidget* w) { return qobject_cast<QMenu*>(w) != nullptr; }),
-                       controls.end());
+        controls.erase(
+            std::remove_if(controls.begin(), controls.end(),
+                           [](QWidget* w) { return qobject_cast<QMenu*>(w) != nullptr; }),
+            controls.end());
         QCOMPARE(controls.size(), names.size());
         for (QWidget* control : controls) {
             const QString name = control->objectName();

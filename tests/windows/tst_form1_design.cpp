@@ -257,7 +257,8 @@ void TestForm1Design::captionsFitTheirControls() {
 
 void TestForm1Design::resizingMovesNothing() {
     QList<QRect> before;
-    const QList<QWidget*> controls = h_->form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> controls =
+        h_->form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls)
         before.append(control->geometry());
     h_->form->resize(900, 700);

@@ -126,8 +126,8 @@ void TestHighDpi::bothWindowsAreDrawnAtTheScreensDensity() {
     // Enlarged by a factor that is not whole, a picture shows no blocks to tell it by.
     if (Scale == 2) {
         QVERIFY(hasFinerDetailThanTwoPixels(h_->label2()->grab().toImage()));
-        QVERIFY(hasFinerDetailThanTwoPixels(
-            form2->findChild<QLabel*>(u"Label1"_s)->grab().toImage()));
+        QVERIFY(
+            hasFinerDetailThanTwoPixels(form2->findChild<QLabel*>(u"Label1"_s)->grab().toImage()));
     }
 }
 
