@@ -25,7 +25,7 @@ programs="$VORNASK_WINE_DIR/programs"
 mkdir -p "$programs"
 cp "$build"/packaging/windows/vornask-draw-*/vornask-draw.exe "$programs/"
 "$VORNASK_WINDOWS_TRIPLE-strip" --strip-all -o "$programs/reference_window.exe" \
-    "$build/reference_window.exe"
+    "$build/bench/reference_window.exe"
 timeout 60 wineserver -p
 wine="$(command -v wine)"
 
