@@ -21,6 +21,7 @@ SetCompressor ${COMPRESSOR}
 ManifestDPIAware true
 
 !include LogicLib.nsh
+!include x64.nsh
 
 !define NAME "Vornask抽签"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VornaskDraw"
@@ -137,15 +138,36 @@ Section
     ${If} $R0 == $INSTDIR
         StrCpy $R0 ""
     ${EndIf}
+    ; So does the 64-bit program that version 2.0 was at first, recorded where 64-bit programs
+    ; are.
+    StrCpy $R1 ""
+    ${If} ${RunningX64}
+        SetRegView 64
+        ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+        SetRegView 32
+    ${EndIf}
     !insertmacro VORNASK_REQUIRE_CLOSED "$INSTDIR"
     ${If} $R0 != ""
         !insertmacro VORNASK_REQUIRE_CLOSED "$R0"
+    ${EndIf}
+    ${If} $R1 != ""
+        !insertmacro VORNASK_REQUIRE_CLOSED "$R1"
     ${EndIf}
     ClearErrors
     SetOutPath "$INSTDIR"
     !insertmacro VORNASK_CHECK "无法创建 $INSTDIR"
     ${If} $R0 != ""
         !insertmacro VORNASK_REMOVE "$R0"
+    ${EndIf}
+    ${If} $R1 != ""
+        SetRegView 64
+        ${If} $R1 == $INSTDIR
+            ; Its files are replaced below; only its entry goes.
+            DeleteRegKey HKLM "${UNINSTALL_KEY}"
+        ${Else}
+            !insertmacro VORNASK_REMOVE "$R1"
+        ${EndIf}
+        SetRegView 32
     ${EndIf}
 
     ; Recorded only once every file is in place.

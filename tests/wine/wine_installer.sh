@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The installer, as school IT departments roll programs out: /S installs silently into Program
-# Files with a Start-menu shortcut and an entry in the list of programs; the installed program
+# Files with a Start-menu shortcut and an entry in the list of programs, replacing an earlier
+# installation of the 64-bit program; the installed program
 # starts for a user who cannot write there and exports to that user's Documents; the
 # uninstaller, silent too, removes all of it.
 #
@@ -15,7 +16,27 @@ fi
 wine_installer_begin "$1"
 folder="$INSTALL_FOLDER"
 
+# On 64-bit Windows, an installation of the 64-bit program that version 2.0 was at first: its
+# folder in the Program Files of 64-bit programs, its shortcut and its entry in their registry
+# view. It goes, so that there is one installation, in the list of programs once.
+if [ "$WINEARCH" = win64 ]; then
+    earlier="$WINEPREFIX/drive_c/Program Files/Vornask抽签"
+    mkdir -p "$earlier" "$(dirname "$INSTALL_SHORTCUT")"
+    echo "64-bit program" >"$earlier/vornask-draw.exe"
+    echo "64-bit uninstaller" >"$earlier/uninstall.exe"
+    echo "64-bit shortcut" >"$INSTALL_SHORTCUT"
+    for value in DisplayName:'Vornask抽签' InstallLocation:'C:\Program Files\Vornask抽签'; do
+        wine_run reg add "$INSTALL_KEY" /v "${value%%:*}" /d "${value#*:}" /reg:64 /f \
+            >/dev/null 2>&1 || e2e_fail "cannot record the 64-bit installation"
+    done
+fi
+
 wine_run "$setup" /S >"$E2E_DIR/setup.log" 2>&1 || e2e_fail "the installer failed ($?)"
+if [ "$WINEARCH" = win64 ]; then
+    [ ! -e "$earlier" ] || e2e_fail "the 64-bit installation stayed: $(ls -A "$earlier")"
+    ! wine_run reg query "$INSTALL_KEY" /reg:64 >/dev/null 2>&1 ||
+        e2e_fail "the 64-bit installation stayed in the list of programs"
+fi
 [ -f "$folder/vornask-draw.exe" ] || e2e_fail "no program in $INSTALL_DIR"
 [ -f "$folder/uninstall.exe" ] || e2e_fail "no uninstaller beside the program"
 [ -f "$INSTALL_SHORTCUT" ] || e2e_fail "no shortcut in the Start menu"
