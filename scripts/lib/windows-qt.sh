@@ -61,7 +61,7 @@ vornask_build_windows_qt() (
     prefix="$1"
     work="$prefix.build"
     version="$(vornask_windows_qt_version)"
-    echo "Building Qt $version for Windows into $prefix (once: about 5 min on 8 cores, 15 on 2)"
+    echo "Building Qt $version for Windows into $prefix (once: about 8 min on 8 cores, 16 on 2)"
     started=$SECONDS
     mkdir -p "$work"
     if [ ! -f "$work/src/.unpacked" ]; then
