@@ -14,6 +14,7 @@ QTextCodec* gbkCodec() {
 
 } // namespace
 
+// Qt 5's codec is found by name and keeps nothing between texts.
 struct GbkEncoder::Converter {};
 
 GbkEncoder::GbkEncoder() = default;

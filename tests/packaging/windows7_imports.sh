@@ -32,8 +32,7 @@ for program in "$@"; do
     # "DLL Name: X" starts a DLL's functions, each a line of its own: address, hint, name.
     "$objdump" -p "$program" | awk '
         /^\tDLL Name: / { dll = $3; next }
-        dll != "" && /^\t[0-9a-f]+\t +[0-9]+  [A-Za-z_]/ { print dll, $3; next }
-        /^$/ { }' >"$work/imports"
+        dll != "" && /^\t[0-9a-f]+\t +[0-9]+  [A-Za-z_]/ { print dll, $3 }' >"$work/imports"
     [ -s "$work/imports" ] || {
         echo "FAIL: $name: no imports read (is it a Windows program?)"
         status=1
@@ -51,9 +50,9 @@ for program in "$@"; do
         printf '#include <%s>\n' "${headers[@]}"
         awk 'tolower($1) != "msvcrt.dll" { printf "auto use_%d = &%s;\n", NR, $2 }' \
             "$work/imports"
-    } >"$work/check.c"
+    } >"$work/check.cpp"
     "$compiler" -x c++ -fsyntax-only -fmax-errors=0 -w -D_WIN32_WINNT=0x0601 -DWINVER=0x0601 \
-        -DNTDDI_VERSION=0x06010000 -DUNICODE -D_UNICODE "$work/check.c" 2>"$work/errors" || true
+        -DNTDDI_VERSION=0x06010000 -DUNICODE -D_UNICODE "$work/check.cpp" 2>"$work/errors" || true
     missing="$(sed -n "s/.*error: .\([A-Za-z_0-9]*\). was not declared.*/\1/p" "$work/errors" |
         sort -u)"
     other="$(grep 'error:' "$work/errors" | grep -v 'was not declared' || true)"
@@ -62,10 +61,8 @@ for program in "$@"; do
         echo "$other" | head -n 20
         failed=1
     fi
-    for function in "${unguarded[@]}"; do
-        awk -v f="$function" '$2 == f { found = 1 } END { exit !found }' "$work/imports" &&
-            missing+=$'\n'"$function"
-    done
+    missing+=$'\n'"$(awk '{ print $2 }' "$work/imports" |
+        grep -Fx -f <(printf '%s\n' "${unguarded[@]}") || true)"
     missing="$(grep -v '^$' <<<"$missing" | sort -u || true)"
     if [ -n "$missing" ]; then
         echo "FAIL: $name imports functions that Windows 7 does not have:"
