@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.resize(vornask::design::twipsSize(9975, 6840));
     QLabel label(vornask::Roster::builtIn().entry(1), &window);
-    label.setFont(vornask::design::font(QStringLiteral("等线"), 72));
+    label.setFont(vornask::design::font(vornask::design::Face::DengXian, 72));
     label.setGeometry(vornask::design::twipsRect(1080, 2040, 4815, 2295));
     window.show();
     return QApplication::exec();

@@ -3,7 +3,7 @@
 
 namespace vornask {
 
-QString fileProblemText(FileProblem problem, const QString& systemReason) {
+QString fileProblemText(FileProblem problem, const QString& systemReason, int item) {
     switch (problem) {
     case FileProblem::None:
         return QString();
@@ -30,8 +30,11 @@ QString fileProblemText(FileProblem problem, const QString& systemReason) {
         return QStringLiteral("文件超出了系统允许的大小");
     case FileProblem::DeviceError:
         return QStringLiteral("磁盘读写出错");
-    case FileProblem::Encoding:
-        return QStringLiteral("含有无法保存的字符");
+    case FileProblem::Encoding: {
+        // Only the export is written in a code page; the class list is UTF-8.
+        const QString text = QStringLiteral("含有无法用 GBK 编码保存的字符");
+        return item > 0 ? QStringLiteral("第 %1 项").arg(item) + text : text;
+    }
     case FileProblem::Other:
         break;
     }

@@ -60,9 +60,7 @@ PlacedFile writeBesideProgram(const Folders& folders, const QString& fileName,
 }
 
 QString failureReason(const FileAttempt& attempt) {
-    if (attempt.problem == FileProblem::Encoding)
-        return QStringLiteral("第 %1 项含有无法用 GBK 编码保存的字符").arg(attempt.badLine + 1);
-    return fileProblemText(attempt.problem, attempt.systemReason);
+    return fileProblemText(attempt.problem, attempt.systemReason, attempt.badLine + 1);
 }
 
 QString shownPath(const QString& path) {

@@ -8,12 +8,9 @@ PreciseTimer::PreciseTimer() {
     QObject::connect(&engine_, &QTimer::timeout, [this] { tick(); });
 }
 
-bool PreciseTimer::setInterval(int milliseconds) {
-    if (milliseconds < 0 || milliseconds > MaxInterval)
-        return false;
+void PreciseTimer::applyInterval(int milliseconds) {
     interval_ = milliseconds;
     apply();
-    return true;
 }
 
 void PreciseTimer::setEnabled(bool enabled) {

@@ -16,7 +16,12 @@ public:
     virtual ~Timer() = default;
 
     // Refuses an interval outside 0..MaxInterval and then leaves the timer as it was.
-    virtual bool setInterval(int milliseconds) = 0;
+    bool setInterval(int milliseconds) {
+        if (milliseconds < 0 || milliseconds > MaxInterval)
+            return false;
+        applyInterval(milliseconds);
+        return true;
+    }
     virtual int interval() const = 0;
     virtual void setEnabled(bool enabled) = 0;
     virtual bool isEnabled() const = 0;
@@ -24,6 +29,9 @@ public:
     void onTick(std::function<void()> handler) { tick_ = std::move(handler); }
 
 protected:
+    // Takes an interval already known to be in range.
+    virtual void applyInterval(int milliseconds) = 0;
+
     void tick() {
         if (tick_)
             tick_();
@@ -39,7 +47,6 @@ class PreciseTimer final : public Timer {
 public:
     PreciseTimer();
 
-    bool setInterval(int milliseconds) override;
     int interval() const override { return interval_; }
     void setEnabled(bool enabled) override;
     bool isEnabled() const override { return enabled_; }
@@ -47,6 +54,7 @@ public:
     const QTimer& engine() const { return engine_; }
 
 private:
+    void applyInterval(int milliseconds) override;
     void apply();
 
     QTimer engine_;

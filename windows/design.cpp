@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace vornask::design {
 
-namespace {
-
-bool isSong(const QString& face) {
-    return face == QStringLiteral("宋体");
-}
-
-} // namespace
-
-QStringList fontFamilies(const QString& designFace) {
-    if (isSong(designFace))
+QStringList fontFamilies(Face face) {
+    switch (face) {
+    case Face::Song:
         return {QStringLiteral("宋体"),
                 QStringLiteral("SimSun"),
                 QStringLiteral("NSimSun"),
@@ -23,7 +17,7 @@ QStringList fontFamilies(const QString& designFace) {
                 QStringLiteral("AR PL UMing CN"),
                 QStringLiteral("Songti SC"),
                 QStringLiteral("STSong")};
-    if (designFace == QStringLiteral("黑体"))
+    case Face::Hei:
         return {QStringLiteral("黑体"),
                 QStringLiteral("SimHei"),
                 QStringLiteral("Noto Sans CJK SC"),
@@ -31,7 +25,7 @@ QStringList fontFamilies(const QString& designFace) {
                 QStringLiteral("WenQuanYi Zen Hei"),
                 QStringLiteral("Heiti SC"),
                 QStringLiteral("STHeiti")};
-    if (designFace == QStringLiteral("等线"))
+    case Face::DengXian:
         // Older Windows lacks DengXian but has YaHei, the closest in shape.
         return {QStringLiteral("等线"),
                 QStringLiteral("DengXian"),
@@ -40,13 +34,14 @@ QStringList fontFamilies(const QString& designFace) {
                 QStringLiteral("Source Han Sans SC"),
                 QStringLiteral("WenQuanYi Zen Hei"),
                 QStringLiteral("PingFang SC")};
-    return {designFace};
+    }
+    Q_UNREACHABLE();
 }
 
-QFont font(const QString& designFace, qreal pointSize) {
+QFont font(Face face, qreal pointSize) {
     QFont result;
-    result.setFamilies(fontFamilies(designFace));
-    result.setStyleHint(isSong(designFace) ? QFont::Serif : QFont::SansSerif);
+    result.setFamilies(fontFamilies(face));
+    result.setStyleHint(face == Face::Song ? QFont::Serif : QFont::SansSerif);
     result.setPointSizeF(pointSize);
     result.setWeight(QFont::Normal);
     result.setItalic(false);
@@ -58,6 +53,17 @@ void paintWhite(QWidget* widget) {
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setUpLabel(QLabel& label, const char* name, QRect geometry, const QFont& font) {
+    label.setObjectName(QLatin1String(name));
+    label.setGeometry(geometry);
+    label.setFont(font);
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(false);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label.setFocusPolicy(Qt::NoFocus);
+    paintWhite(&label);
 }
 
 } // namespace vornask::design

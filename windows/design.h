@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 namespace vornask::design {
@@ -25,14 +26,30 @@ constexpr QSize twipsSize(int width, int height) {
     return QSize(twips(width), twips(height));
 }
 
-// The faces to try for one of the design's fonts ("宋体", "黑体", "等线"), the design's own
-// face first, then the nearest faces other systems have.
-QStringList fontFamilies(const QString& designFace);
+// The design's faces: "宋体" (the buttons, the list, the speed and the settings window),
+// "黑体" (the list's caption) and "等线" (the drawn name).
+enum class Face { Song, Hei, DengXian };
+
+// The faces to try for one of the design's, the design's own first, then the nearest faces
+// other systems have.
+QStringList fontFamilies(Face face);
 
 // The white ground of the design's windows and labels.
 void paintWhite(QWidget* widget);
 
 // A regular-weight font of the design at the given point size.
-QFont font(const QString& designFace, qreal pointSize);
+QFont font(Face face, qreal pointSize);
+
+// Names and places a label of the design: plain text on one line, on the white ground, never
+// taking the focus.
+void setUpLabel(QLabel& label, const char* name, QRect geometry, const QFont& font);
+
+template <typename Label>
+Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                 const QFont& font) {
+    auto* label = new Label(caption, parent);
+    setUpLabel(*label, name, geometry, font);
+    return label;
+}
 
 } // namespace vornask::design

@@ -26,8 +26,6 @@ namespace vornask {
 
 namespace {
 
-const QString Song = QStringLiteral("宋体");
-
 // White graphical-style buttons in every state; the frame alone shows hover, focus and a press.
 // No outline: the style would fill a focused button with its tinted focus rectangle. Only the
 // window's own buttons: a message box it owns keeps the system's look.
@@ -43,25 +41,10 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
-    button->setFont(design::font(Song, points));
+    button->setFont(design::font(design::Face::Song, points));
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
-}
-
-template <typename Label>
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                 const QFont& font) {
-    auto* label = new Label(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(false);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setFocusPolicy(Qt::NoFocus);
-    design::paintWhite(label);
-    return label;
 }
 
 } // namespace
@@ -94,19 +77,20 @@ void Form1::createControls() {
     // Created in the order of the tab index, which is also the focus order set below.
     command1_ = makeButton(this, "Command1", QStringLiteral("抽签"),
                            twipsRect(3720, 5280, 2295, 855), 21.75);
-    auto* label1 = makeLabel<QLabel>(this, "Label1", QStringLiteral("中奖名单"),
-                                     twipsRect(6600, 120, 1935, 615),
-                                     design::font(QStringLiteral("黑体"), 24));
+    auto* label1 = design::makeLabel<QLabel>(this, "Label1", QStringLiteral("中奖名单"),
+                                             twipsRect(6600, 120, 1935, 615),
+                                             design::font(design::Face::Hei, 24));
     QPalette black = label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     label1->setPalette(black);
-    label2_ = makeLabel<NameLabel>(this, "Label2", QString(), twipsRect(1080, 2040, 4815, 2295),
-                                   design::font(QStringLiteral("等线"), 72));
+    label2_ =
+        design::makeLabel<NameLabel>(this, "Label2", QString(), twipsRect(1080, 2040, 4815, 2295),
+                                     design::font(design::Face::DengXian, 72));
 
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setGeometry(twipsRect(6720, 720, 1695, 5460));
-    list1_->setFont(design::font(Song, 15));
+    list1_->setFont(design::font(design::Face::Song, 15));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setSortingEnabled(false);
     // Every item is one line in one font: the view need not measure each again on every add.
@@ -130,13 +114,14 @@ void Form1::createControls() {
         makeButton(this, "Command8", texts::start(), twipsRect(840, 5280, 2295, 855), 21.75);
     command9_ = makeButton(this, "Command9", QStringLiteral("导出到txt"),
                            twipsRect(8640, 3120, 1215, 495), 9);
-    auto* label3 = makeLabel<QLabel>(this, "Label3", QStringLiteral("速度"),
-                                     twipsRect(8640, 5040, 495, 255), design::font(Song, 10.5));
+    auto* label3 = design::makeLabel<QLabel>(this, "Label3", QStringLiteral("速度"),
+                                             twipsRect(8640, 5040, 495, 255),
+                                             design::font(design::Face::Song, 10.5));
 
     text1_ = new QLineEdit(QStringLiteral("10"), this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(twipsRect(9120, 4980, 735, 315));
-    text1_->setFont(design::font(Song, 10.5));
+    text1_->setFont(design::font(design::Face::Song, 10.5));
     text1_->setAccessibleName(label3->text());
 
     QWidget* order[] = {command1_, list1_,    command2_, command3_, command4_, command5_,

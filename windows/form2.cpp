@@ -9,22 +9,6 @@
 
 namespace vornask {
 
-namespace {
-
-template <typename Label>
-Label* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* label = new Label(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(design::font(QStringLiteral("宋体"), 10.5));
-    label->setTextFormat(Qt::PlainText);
-    label->setFocusPolicy(Qt::NoFocus);
-    design::paintWhite(label);
-    return label;
-}
-
-} // namespace
-
 Form2::Form2(UrlOpener& urls, QWidget* parent) : QWidget(parent), urls_(urls) {
     using design::twipsRect;
 
@@ -35,12 +19,16 @@ Form2::Form2(UrlOpener& urls, QWidget* parent) : QWidget(parent), urls_(urls) {
     resize(design::twipsSize(7530, 4725));
     design::paintWhite(this);
 
-    makeLabel<QLabel>(this, "Label1", QStringLiteral("软件版本："), twipsRect(360, 240, 1215, 255));
-    makeLabel<QLabel>(this, "Label2", versionText(), twipsRect(1560, 240, 1215, 255));
-    makeLabel<QLabel>(this, "Label3", QStringLiteral("新版下载："), twipsRect(360, 720, 1095, 255));
+    // Every label of the window is in 宋体 at 10.5 points.
+    const QFont song = design::font(design::Face::Song, 10.5);
+    design::makeLabel<QLabel>(this, "Label1", QStringLiteral("软件版本："),
+                              twipsRect(360, 240, 1215, 255), song);
+    design::makeLabel<QLabel>(this, "Label2", versionText(), twipsRect(1560, 240, 1215, 255), song);
+    design::makeLabel<QLabel>(this, "Label3", QStringLiteral("新版下载："),
+                              twipsRect(360, 720, 1095, 255), song);
     // Underlined like a link, but in the ordinary colour and with the ordinary pointer.
-    auto* link = makeLabel<ClickableLabel>(this, "Label4", QStringLiteral("点击下载"),
-                                           twipsRect(1560, 720, 1095, 375));
+    auto* link = design::makeLabel<ClickableLabel>(this, "Label4", QStringLiteral("点击下载"),
+                                                   twipsRect(1560, 720, 1095, 375), song);
     QFont underlined = link->font();
     underlined.setUnderline(true);
     link->setFont(underlined);

@@ -23,7 +23,6 @@ class CountingTimer final : public Timer {
 public:
     CountingTimer();
 
-    bool setInterval(int milliseconds) override { return engine_.setInterval(milliseconds); }
     int interval() const override { return engine_.interval(); }
     void setEnabled(bool enabled) override;
     bool isEnabled() const override { return engine_.isEnabled(); }
@@ -33,6 +32,8 @@ public:
     std::function<void()> onDisabled;
 
 private:
+    void applyInterval(int milliseconds) override { engine_.setInterval(milliseconds); }
+
     PreciseTimer engine_;
     long ticks_ = 0;
 };

@@ -33,7 +33,7 @@ void TestFileProblemText::everyCommonCauseIsChinese_data() {
     QTest::newRow("path too long") << FileProblem::PathTooLong << u"路径过长"_s;
     QTest::newRow("file too large") << FileProblem::TooLarge << u"允许的大小"_s;
     QTest::newRow("disk error") << FileProblem::DeviceError << u"磁盘读写出错"_s;
-    QTest::newRow("unencodable") << FileProblem::Encoding << u"无法保存的字符"_s;
+    QTest::newRow("unencodable") << FileProblem::Encoding << u"含有无法用 GBK 编码保存的字符"_s;
 }
 
 void TestFileProblemText::everyCommonCauseIsChinese() {
@@ -42,8 +42,11 @@ void TestFileProblemText::everyCommonCauseIsChinese() {
     // Whatever the system said is not shown for a cause with a reason of its own.
     const QString text = vornask::fileProblemText(problem, u"Permission denied"_s);
     QVERIFY2(text.contains(words), qPrintable(text));
-    // No English; a program's name is a name.
-    QVERIFY2(!QString(text).remove(u"Excel"_s).contains(QRegularExpression(u"[A-Za-z]"_s)),
+    // No English; a program's or a code page's name is a name.
+    QVERIFY2(!QString(text)
+                  .remove(u"Excel"_s)
+                  .remove(u"GBK"_s)
+                  .contains(QRegularExpression(u"[A-Za-z]"_s)),
              qPrintable(text));
 }
 

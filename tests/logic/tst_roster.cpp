@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "built.h"
 #include "gbk.h"
 #include "qt_versions.h"
 #include "roster.h"
@@ -81,8 +82,8 @@ void TestRoster::everyCharacterIsInGb2312() {
 }
 
 void TestRoster::captionIsComposedFromTheVersion() {
-    QCOMPARE(vornask::versionText(), u"2.0"_s);
-    QCOMPARE(vornask::mainWindowCaption(), u"Vornask抽签 V2.0"_s);
+    QCOMPARE(vornask::versionText(), vornask::test::builtVersion());
+    QCOMPARE(vornask::mainWindowCaption(), vornask::test::builtCaption());
 }
 
 QTEST_GUILESS_MAIN(TestRoster)

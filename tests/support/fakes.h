@@ -107,12 +107,6 @@ public:
 // A timer whose ticks are stepped by the test.
 class FakeTimer final : public Timer {
 public:
-    bool setInterval(int milliseconds) override {
-        if (milliseconds < 0 || milliseconds > MaxInterval)
-            return false;
-        interval_ = milliseconds;
-        return true;
-    }
     int interval() const override { return interval_; }
     void setEnabled(bool enabled) override { enabled_ = enabled; }
     bool isEnabled() const override { return enabled_; }
@@ -126,6 +120,8 @@ public:
     }
 
 private:
+    void applyInterval(int milliseconds) override { interval_ = milliseconds; }
+
     int interval_ = 0;
     bool enabled_ = false;
 };

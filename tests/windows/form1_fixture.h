@@ -31,13 +31,14 @@ public:
     }
     ~WatchedTimer() override { --alive_; }
 
-    bool setInterval(int milliseconds) override { return inner_.setInterval(milliseconds); }
     int interval() const override { return inner_.interval(); }
     void setEnabled(bool enabled) override { inner_.setEnabled(enabled); }
     bool isEnabled() const override { return inner_.isEnabled(); }
     bool step() { return inner_.step(); }
 
 private:
+    void applyInterval(int milliseconds) override { inner_.setInterval(milliseconds); }
+
     FakeTimer inner_;
     int& alive_;
 };

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "built.h"
 #include "form1_test_case.h"
 #include "qt_versions.h"
 
@@ -83,7 +84,7 @@ void TestAccessibility::everyControlIsNamedByItsText() {
         {u"Command8"_s, u"开始"_s},     {u"Command9"_s, u"导出到txt"_s},
         {u"Label3"_s, u"速度"_s},       {u"Text1"_s, u"速度"_s}};
     const QHash<QString, QString> form2Names = {{u"Label1"_s, u"软件版本："_s},
-                                                {u"Label2"_s, u"2.0"_s},
+                                                {u"Label2"_s, vornask::test::builtVersion()},
                                                 {u"Label3"_s, u"新版下载："_s},
                                                 {u"Label4"_s, u"点击下载"_s}};
 
@@ -107,7 +108,7 @@ void TestAccessibility::everyControlIsNamedByItsText() {
             QCOMPARE(accessibleName(control), names.value(name));
         }
     }
-    QCOMPARE(accessibleName(h_->form), u"Vornask抽签 V2.0"_s);
+    QCOMPARE(accessibleName(h_->form), vornask::test::builtCaption());
     QCOMPARE(accessibleName(settings.first()), u"设置"_s);
 
     // Label2 is named by what it shows.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "built.h"
 #include "form1_test_case.h"
 #include "qt_versions.h"
 
@@ -37,8 +38,8 @@ private slots:
 void TestForm1Design::windowAtStart() {
     Form1* form = h_->form;
     QCOMPARE(form->objectName(), u"Form1"_s);
-    QCOMPARE(form->windowTitle(), u"Vornask抽签 V2.0"_s);
-    QCOMPARE(form->windowHandle()->title(), u"Vornask抽签 V2.0"_s);
+    QCOMPARE(form->windowTitle(), vornask::test::builtCaption());
+    QCOMPARE(form->windowHandle()->title(), vornask::test::builtCaption());
     QCOMPARE(form->size(), QSize(665, 456)); // 9975 x 6840 twips
     QVERIFY(!form->windowIcon().isNull());
     QVERIFY(form->testAttribute(Qt::WA_DeleteOnClose));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "built.h"
 #include "download_url.h"
 #include "form1_test_case.h"
 #include "qt_versions.h"
@@ -57,7 +58,7 @@ void TestForm2::labelsAtStart_data() {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("underlined");
     QTest::newRow("Label1") << u"软件版本："_s << QRect(24, 16, 81, 17) << false;
-    QTest::newRow("Label2") << u"2.0"_s << QRect(104, 16, 81, 17) << false;
+    QTest::newRow("Label2") << vornask::test::builtVersion() << QRect(104, 16, 81, 17) << false;
     QTest::newRow("Label3") << u"新版下载："_s << QRect(24, 48, 73, 17) << false;
     QTest::newRow("Label4") << u"点击下载"_s << QRect(104, 48, 73, 25) << true;
 }

@@ -3,6 +3,7 @@
 // QT_SCALE_FACTOR=2), or the one VORNASK_TEST_SCALE names, where the system scales the screen
 // itself (Windows at 150 %).
 
+#include "built.h"
 #include "form1_test_case.h"
 #include "qt_versions.h"
 
@@ -158,7 +159,7 @@ void TestHighDpi::everyTextFitsItsControl_data() {
         QTest::addRow("Form1 %s", name) << u"Form1"_s << QString::fromLatin1(name) << roster;
 
     const QList<std::pair<const char*, QString>> form2 = {{"Label1", u"软件版本："_s},
-                                                          {"Label2", u"2.0"_s},
+                                                          {"Label2", vornask::test::builtVersion()},
                                                           {"Label3", u"新版下载："_s},
                                                           {"Label4", u"点击下载"_s}};
     for (const auto& [name, text] : form2)
