@@ -41,7 +41,7 @@ void drawFrom(benchmark::State& state, const vornask::Roster& roster) {
     const vornask::SystemClock clock;
     vornask::EntropyRandomSource random(clock, Seed);
     for (auto _ : state) {
-        QString entry = vornask::DrawEntry(random, roster);
+        QString entry = vornask::drawEntry(random, roster);
         benchmark::DoNotOptimize(entry);
     }
 }

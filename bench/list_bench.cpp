@@ -11,6 +11,7 @@
 #include "export_winners.h"
 #include "form1_harness.h"
 #include "measure.h"
+#include "object_names.h"
 #include "winners_list.h"
 
 #include <QApplication>
@@ -31,12 +32,12 @@ using namespace vornask::bench;
 class WinnersBench {
 public:
     WinnersBench()
-        : add_(harness_.control<QPushButton>("Command5")),
-          list_(harness_.control<QListWidget>("List1")) {
+        : add_(harness_.control<QPushButton>(vornask::form1::AddButton)),
+          list_(harness_.control<QListWidget>(vornask::form1::WinnersList)) {
         // Something to add: a drawn entry in the big label.
-        harness_.control<QPushButton>("Command1").click();
+        harness_.control<QPushButton>(vornask::form1::DrawButton).click();
         Form1Harness::drain();
-        if (harness_.control<QLabel>("Label2").text().isEmpty())
+        if (harness_.control<QLabel>(vornask::form1::DrawnName).text().isEmpty())
             fail(QStringLiteral("the draw button left the label empty"));
     }
 
@@ -72,7 +73,7 @@ public:
     }
 
     double timeOneExport() {
-        QPushButton& exportButton = harness_.control<QPushButton>("Command9");
+        QPushButton& exportButton = harness_.control<QPushButton>(vornask::form1::ExportButton);
         const auto& shown = harness_.messages().shown;
         const qsizetype before = shown.size();
         const Clock::time_point start = Clock::now();

@@ -18,6 +18,7 @@
 #include "class_list.h"
 #include "form1_harness.h"
 #include "measure.h"
+#include "object_names.h"
 #include "texts.h"
 
 #include <QAction>
@@ -53,9 +54,10 @@ using namespace vornask::bench;
 class RollingBench {
 public:
     explicit RollingBench(const char* speed, vornask::RosterInUse roster = {})
-        : harness_(std::move(roster)), button_(harness_.control<QPushButton>("Command8")),
-          label_(harness_.control<QLabel>("Label2")) {
-        harness_.control<QLineEdit>("Text1").setText(QString::fromLatin1(speed));
+        : harness_(std::move(roster)),
+          button_(harness_.control<QPushButton>(vornask::form1::RollButton)),
+          label_(harness_.control<QLabel>(vornask::form1::DrawnName)) {
+        harness_.control<QLineEdit>(vornask::form1::SpeedBox).setText(QString::fromLatin1(speed));
     }
 
     Form1Harness& harness() { return harness_; }
@@ -176,7 +178,7 @@ void countKeptPictures(QLabel& label, const QStringList& latestFirst) {
 // tick in as many as there are names left repeats the name shown, so with the whole class left
 // the repaint rate differs from the roll's without it by the cost of the draws alone.
 void drawWithoutRepeats(Form1Harness& harness) {
-    QAction& action = harness.control<QAction>("WithoutRepeats");
+    QAction& action = harness.control<QAction>(vornask::form1::WithoutRepeatsEntry);
     action.trigger();
     if (!action.isChecked())
         fail(QStringLiteral("不重复抽取 did not switch on"));

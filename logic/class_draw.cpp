@@ -20,7 +20,7 @@ QString ClassDraw::withoutRepeatsText() {
 
 void ClassDraw::draw(TextControl& result, TextControl& rollButton, Timer& rolling) {
     if (!withoutRepeats_) {
-        result.setText(DrawEntry(random_, classRoster_.roster()));
+        result.setText(drawEntry(random_, classRoster_.roster()));
         return;
     }
     if (const std::optional<QString> entry = undrawn_.draw(random_)) {

@@ -22,7 +22,7 @@ int drawPosition(RandomSource& random, int size) {
     return drawPosition(random.next(), size);
 }
 
-QString DrawEntry(RandomSource& random, const Roster& roster) {
+QString drawEntry(RandomSource& random, const Roster& roster) {
     return roster.entry(drawPosition(random, roster.size()));
 }
 

@@ -15,6 +15,6 @@ int drawPosition(float r, int size);
 int drawPosition(RandomSource& random, int size);
 
 // One draw: stirs the clock into the random source, then picks an entry uniformly.
-QString DrawEntry(RandomSource& random, const Roster& roster);
+QString drawEntry(RandomSource& random, const Roster& roster);
 
 } // namespace vornask

@@ -57,7 +57,7 @@ QString exportFileName() {
     return QStringLiteral("Vornask中奖名单.txt");
 }
 
-ExportResult ExportWinners(const ListControl& list, const Folders& folders, MessageBox& messages) {
+ExportResult exportWinners(const ListControl& list, const Folders& folders, MessageBox& messages) {
     QStringList lines;
     const int count = list.count();
     lines.reserve(count);

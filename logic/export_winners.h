@@ -19,6 +19,6 @@ struct ExportResult {
 // Writes the winners list, one item per line, to the export file in the program's folder, or
 // in the documents folder when the program's folder cannot be written. The file is complete
 // and closed before the user is told; a failure leaves any earlier export as it was.
-ExportResult ExportWinners(const ListControl& list, const Folders& folders, MessageBox& messages);
+ExportResult exportWinners(const ListControl& list, const Folders& folders, MessageBox& messages);
 
 } // namespace vornask

@@ -7,7 +7,7 @@
 
 namespace vornask {
 
-void RollingDraw(TextControl& button, const TextControl& speed, Timer& timer,
+void rollingDraw(TextControl& button, const TextControl& speed, Timer& timer,
                  MessageBox& messages) {
     const QString state = button.text();
     if (state == texts::start()) {

@@ -10,7 +10,7 @@ namespace vornask {
 // The start/stop button: its caption is the rolling state. Starting reads the speed, in
 // milliseconds, from the speed box; a speed the timer cannot take is refused with a message
 // and the roll stays idle.
-void RollingDraw(TextControl& button, const TextControl& speed, Timer& timer, MessageBox& messages);
+void rollingDraw(TextControl& button, const TextControl& speed, Timer& timer, MessageBox& messages);
 
 // Stops a roll as the button's 停止 does; does nothing while idle.
 void stopRolling(TextControl& button, Timer& timer);

@@ -30,7 +30,7 @@ public:
     void listCleared();
 
     int count();
-    // A uniform pick among them, as DrawEntry picks from the class; none when all are listed.
+    // A uniform pick among them, as drawEntry picks from the class; none when all are listed.
     std::optional<QString> draw(RandomSource& random);
 
 private:

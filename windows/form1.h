@@ -43,36 +43,38 @@ private:
     void wireEvents();
     void pressWithKeys(QPushButton* button, const ButtonKeys& keys);
     void setKeptOnTop(bool onTop);
-    void showForm2();
+    void showSettings();
 
     Services services_;
-    QPushButton* command1_ = nullptr; // "抽签": draws once
-    QPushButton* command2_ = nullptr; // "清除列表": empties the winners list
-    QPushButton* command3_ = nullptr; // "删除选中": removes the selected winner
-    QPushButton* command4_ = nullptr; // "设置": opens the settings window
-    QPushButton* command5_ = nullptr; // "添加标签": adds the drawn name to the winners list
-    QPushButton* command6_ = nullptr; // "清除标签": empties the big name
-    QPushButton* command7_ = nullptr; // "退出": closes the window
-    QPushButton* command8_ = nullptr; // "开始" while stopped, "停止" while rolling
-    QPushButton* command9_ = nullptr; // "导出到txt": exports the winners list
-    NameLabel* label2_ = nullptr;
-    QListWidget* list1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
+    // The controls, each by its role; the design's names are their object names.
+    QPushButton* drawButton_ = nullptr;      // Command1 "抽签": draws once
+    QPushButton* clearListButton_ = nullptr; // Command2 "清除列表"
+    QPushButton* deleteButton_ = nullptr;    // Command3 "删除选中": the selected winner
+    QPushButton* settingsButton_ = nullptr;  // Command4 "设置": opens the settings window
+    QPushButton* addButton_ = nullptr;       // Command5 "添加标签": the drawn name to the list
+    QPushButton* clearNameButton_ = nullptr; // Command6 "清除标签": empties the big name
+    QPushButton* quitButton_ = nullptr;      // Command7 "退出"
+    QPushButton* rollButton_ = nullptr;      // Command8 "开始" while stopped, "停止" rolling
+    QPushButton* exportButton_ = nullptr;    // Command9 "导出到txt": the winners list
+    NameLabel* drawnName_ = nullptr;         // Label2
+    QListWidget* winnersList_ = nullptr;     // List1
+    QLineEdit* speedBox_ = nullptr;          // Text1
     std::unique_ptr<MessageBox> messages_;
-    std::unique_ptr<Timer> timer1_;
+    std::unique_ptr<Timer> rollTimer_; // Timer1
     ClassRoster classRoster_;
     QMenu* menu_ = nullptr;
     QAction* withoutRepeats_ = nullptr; // 不重复抽取
     QAction* rollAction_ = nullptr;     // 开始 or 停止, with its keys
 
-    std::unique_ptr<LabelText> currentResult_;
-    std::unique_ptr<ButtonText> rollState_;
-    std::unique_ptr<LineEditText> speed_;
-    std::unique_ptr<ListWidgetControl> list_;
+    // The controls as the logic reads and writes them.
+    std::unique_ptr<LabelText> drawnNameText_;
+    std::unique_ptr<ButtonText> rollCaption_;
+    std::unique_ptr<LineEditText> speedText_;
+    std::unique_ptr<ListWidgetControl> winners_;
     std::unique_ptr<ClassDraw> classDraw_; // the winners list goes through it
 
     // The settings window has no owner and may outlive this one; it is built anew once closed.
-    QPointer<Form2> form2_;
+    QPointer<Form2> settingsWindow_;
 };
 
 } // namespace vornask

@@ -5,6 +5,7 @@
 #include "clickable_label.h"
 #include "design.h"
 #include "download_url.h"
+#include "object_names.h"
 #include "version.h"
 
 namespace vornask {
@@ -12,7 +13,7 @@ namespace vornask {
 Form2::Form2(UrlOpener& urls, QWidget* parent) : QWidget(parent), urls_(urls) {
     using design::twipsRect;
 
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QLatin1String(form2::Window));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("设置"));
     setWindowIcon(appIcon());
@@ -21,14 +22,16 @@ Form2::Form2(UrlOpener& urls, QWidget* parent) : QWidget(parent), urls_(urls) {
 
     // Every label of the window is in 宋体 at 10.5 points.
     const QFont song = design::font(design::Face::Song, 10.5);
-    design::makeLabel<QLabel>(this, "Label1", QStringLiteral("软件版本："),
+    design::makeLabel<QLabel>(this, form2::VersionCaption, QStringLiteral("软件版本："),
                               twipsRect(360, 240, 1215, 255), song);
-    design::makeLabel<QLabel>(this, "Label2", versionText(), twipsRect(1560, 240, 1215, 255), song);
-    design::makeLabel<QLabel>(this, "Label3", QStringLiteral("新版下载："),
+    design::makeLabel<QLabel>(this, form2::VersionText, versionText(),
+                              twipsRect(1560, 240, 1215, 255), song);
+    design::makeLabel<QLabel>(this, form2::DownloadCaption, QStringLiteral("新版下载："),
                               twipsRect(360, 720, 1095, 255), song);
     // Underlined like a link, but in the ordinary colour and with the ordinary pointer.
-    auto* link = design::makeLabel<ClickableLabel>(this, "Label4", QStringLiteral("点击下载"),
-                                                   twipsRect(1560, 720, 1095, 375), song);
+    auto* link =
+        design::makeLabel<ClickableLabel>(this, form2::DownloadLink, QStringLiteral("点击下载"),
+                                          twipsRect(1560, 720, 1095, 375), song);
     QFont underlined = link->font();
     underlined.setUnderline(true);
     link->setFont(underlined);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "name_label.h"
 
+#include "object_names.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
@@ -41,7 +43,7 @@ NameLabel::NameLabel(const QString& text, QWidget* parent)
     Q_UNUSED(factoryInstalled);
     // A label with an accessible name of its own does not report each new text; the name
     // itself is never read, the interface above answers with the announced name.
-    setAccessibleName(QStringLiteral("Label2"));
+    setAccessibleName(QLatin1String(form1::DrawnName));
 }
 
 void NameLabel::announce() {

@@ -196,7 +196,7 @@ void TestClassRoster::aSavedListIsTheClassFromTheNextDrawOn() {
 
     // A draw from the class in use reaches the new name.
     ScriptedRandom random({1.0f - 0x1p-24f});
-    QCOMPARE(DrawEntry(random, roster.roster()), u"新同学"_s);
+    QCOMPARE(drawEntry(random, roster.roster()), u"新同学"_s);
 }
 
 void TestClassRoster::aFaultySaveKeepsTheClass() {

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-using vornask::DrawEntry;
+using vornask::drawEntry;
 using vornask::drawPosition;
 using vornask::EntropyRandomSource;
 using vornask::Roster;
@@ -108,11 +108,11 @@ void TestDraw::everyPositionHasAnEqualShare() {
 void TestDraw::drawReseedsAndReturnsTheEntry() {
     const Roster& roster = Roster::builtIn();
     ScriptedRandom random({0.0f, LargestValue, 9.5f / 43.0f, 9.5f / 43.0f});
-    QCOMPARE(DrawEntry(random, roster), builtInEntry(1));
-    QCOMPARE(DrawEntry(random, roster), builtInEntry(roster.size()));
+    QCOMPARE(drawEntry(random, roster), builtInEntry(1));
+    QCOMPARE(drawEntry(random, roster), builtInEntry(roster.size()));
     // The same entry can come twice in a row, blanks and all.
-    QCOMPARE(DrawEntry(random, roster), builtInEntry(10));
-    QCOMPARE(DrawEntry(random, roster), builtInEntry(10));
+    QCOMPARE(drawEntry(random, roster), builtInEntry(10));
+    QCOMPARE(drawEntry(random, roster), builtInEntry(10));
     QCOMPARE(random.reseeds, 4);
 }
 
@@ -120,9 +120,9 @@ void TestDraw::drawsFromTheClassGiven() {
     const Roster one({u"王晓晨"_s});
     const Roster fifty = madeUpRoster(50);
     ScriptedRandom random({0.0f, 0.5f, LargestValue});
-    QCOMPARE(DrawEntry(random, one), u"王晓晨"_s);
-    QCOMPARE(DrawEntry(random, fifty), fifty.entry(26));
-    QCOMPARE(DrawEntry(random, one), u"王晓晨"_s);
+    QCOMPARE(drawEntry(random, one), u"王晓晨"_s);
+    QCOMPARE(drawEntry(random, fifty), fifty.entry(26));
+    QCOMPARE(drawEntry(random, one), u"王晓晨"_s);
 }
 
 void TestDraw::drawsAreUniform_data() {
@@ -149,7 +149,7 @@ void TestDraw::drawsAreUniform() {
     const QHash<QString, int> positions = positionsByEntry(roster);
     std::vector<int> counts(static_cast<std::size_t>(size), 0);
     for (int i = 0; i < perPosition * size; ++i)
-        ++counts[static_cast<std::size_t>(positions.value(DrawEntry(random, roster)) - 1)];
+        ++counts[static_cast<std::size_t>(positions.value(drawEntry(random, roster)) - 1)];
     const double chi2 = chiSquare(counts, perPosition);
     // A class of one has nothing to be unfair about: every draw is its one name.
     const double limit = size == 1 ? 0.0 : chiSquareLimit(size - 1);
@@ -173,11 +173,11 @@ void TestDraw::successiveDrawsAreIndependent() {
     const int perPair = 20;
     std::vector<int> pairs(static_cast<std::size_t>(size * size), 0);
     int repeats = 0;
-    int previous = positions.value(DrawEntry(random, roster));
+    int previous = positions.value(drawEntry(random, roster));
     for (int i = 0; i < perPair * size * size; ++i) {
         if (!frozen)
             clock.value += 1000;
-        const int next = positions.value(DrawEntry(random, roster));
+        const int next = positions.value(drawEntry(random, roster));
         ++pairs[static_cast<std::size_t>((previous - 1) * size + next - 1)];
         repeats += next == previous;
         previous = next;

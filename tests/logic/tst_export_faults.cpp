@@ -146,7 +146,7 @@ void TestExportFaults::fullDiskKeepsEarlierFile() {
     FakeList list;
     list.items = itemsOfBytes(exportBytes);
     FakeMessageBox messages;
-    const ExportResult result = ExportWinners(list, folders, messages);
+    const ExportResult result = exportWinners(list, folders, messages);
     if (fits) {
         QVERIFY(result.written);
         QCOMPARE(readFile(path).size(), exportBytes);
@@ -179,7 +179,7 @@ void TestExportFaults::sizeLimitAtAnyByteKeepsEarlierFile() {
     {
         FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
         QVERIFY(sizeLimit.applied());
-        result = ExportWinners(list, folders, messages);
+        result = exportWinners(list, folders, messages);
     }
     checkFailure(dir.path(), result, messages, u"文件超出了系统允许的大小"_s);
 
@@ -187,7 +187,7 @@ void TestExportFaults::sizeLimitAtAnyByteKeepsEarlierFile() {
     FakeMessageBox again;
     {
         FileSizeLimit sizeLimit(23936);
-        QVERIFY(ExportWinners(list, folders, again).written);
+        QVERIFY(exportWinners(list, folders, again).written);
     }
     QCOMPARE(readFile(path).size(), 23936);
 }
@@ -202,7 +202,7 @@ void TestExportFaults::failedSyncKeepsEarlierFile() {
     FakeList list;
     list.items = QStringList{builtInEntry(1), builtInEntry(10), builtInEntry(43)};
     FakeMessageBox messages;
-    const ExportResult result = ExportWinners(list, folders, messages);
+    const ExportResult result = exportWinners(list, folders, messages);
     checkFailure(dir.path(), result, messages, u"磁盘读写出错"_s);
 }
 

@@ -77,7 +77,7 @@ void TestExportWinners::writesEachItemInOrder() {
     QFETCH(QByteArray, bytes);
     ExportFixture f;
     f.list.items = items;
-    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    const ExportResult result = exportWinners(f.list, f.folders, f.messages);
     QVERIFY(result.written);
     QCOMPARE(result.path, f.exportPath());
     QCOMPARE(readFile(f.exportPath()), bytes);
@@ -91,9 +91,9 @@ void TestExportWinners::writesEachItemInOrder() {
 void TestExportWinners::secondExportReplacesTheFirst() {
     ExportFixture f;
     f.list.items = QStringList{builtInEntry(1), builtInEntry(2), builtInEntry(3)};
-    QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
+    QVERIFY(exportWinners(f.list, f.folders, f.messages).written);
     f.list.items = QStringList{builtInEntry(10)};
-    QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
+    QVERIFY(exportWinners(f.list, f.folders, f.messages).written);
     QCOMPARE(readFile(f.exportPath()), QByteArray::fromHex("cee22020b5cf0d0a"));
     // No temporary files left beside it.
     QCOMPARE(QDir(f.folders.program).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -104,7 +104,7 @@ void TestExportWinners::messageComesAfterTheFileIsComplete() {
     f.list.items = QStringList{builtInEntry(5), builtInEntry(6)};
     QByteArray whileShown;
     f.messages.onShow = [&] { whileShown = readFile(f.exportPath()); };
-    QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
+    QVERIFY(exportWinners(f.list, f.folders, f.messages).written);
     QCOMPARE(whileShown.size(), 16);
     QCOMPARE(whileShown, readFile(f.exportPath()));
 }
@@ -113,7 +113,7 @@ void TestExportWinners::folderWithTrailingSeparator() {
     ExportFixture f;
     f.folders.program += u'/';
     f.list.items = QStringList{builtInEntry(1)};
-    QVERIFY(ExportWinners(f.list, f.folders, f.messages).written);
+    QVERIFY(exportWinners(f.list, f.folders, f.messages).written);
     QCOMPARE(QDir(f.folders.program).entryList(QDir::Files), QStringList{u"Vornask中奖名单.txt"_s});
     // Nothing with a separator in its name lands in the folder above.
     QCOMPARE(QDir(f.root.path()).entryList(QDir::Files), QStringList());
@@ -125,7 +125,7 @@ void TestExportWinners::unwritableProgramFolderFallsBackToDocuments() {
     // root, who may write into any read-only folder).
     f.folders.program = f.root.filePath(u"missing/program"_s);
     f.list.items = QStringList{builtInEntry(32)};
-    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    const ExportResult result = exportWinners(f.list, f.folders, f.messages);
     QVERIFY(result.written);
     QCOMPARE(result.path, f.documentsPath());
     QCOMPARE(readFile(f.documentsPath()), QByteArray::fromHex("b2dc2020d1f40d0a"));
@@ -141,7 +141,7 @@ void TestExportWinners::failureWhenNeitherFolderCanBeWritten() {
     f.folders.documents = f.root.filePath(u"blocked"_s);
     QVERIFY(f.writeEarlier(f.folders.documents));
     f.list.items = QStringList{builtInEntry(1)};
-    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    const ExportResult result = exportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.startsWith(u"导出失败"_s));
@@ -172,7 +172,7 @@ void TestExportWinners::failureKeepsEarlierExport() {
     f.list.items = items;
     f.list.selection = 1;
 
-    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    const ExportResult result = exportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);
     if (folderTakesTheName)
         QVERIFY(QFileInfo(f.exportPath()).isDir());
@@ -229,7 +229,7 @@ void TestExportWinners::fallbackSaysTheTrueReason() {
     }
     f.list.items = QStringList{builtInEntry(5)};
 
-    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    const ExportResult result = exportWinners(f.list, f.folders, f.messages);
     QVERIFY(result.written);
     QCOMPARE(result.path, f.documentsPath());
     QCOMPARE(readFile(f.documentsPath()).size(), 8);
@@ -261,7 +261,7 @@ void TestExportWinners::noFallbackWithoutAHome() {
     f.folders.program = f.root.filePath(u"missing/program"_s);
     f.folders.documents = documents.isEmpty() ? QString() : f.root.filePath(documents);
     f.list.items = QStringList{builtInEntry(1)};
-    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    const ExportResult result = exportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);
     QCOMPARE(f.messages.shown.size(), 1);
     const QString text = f.messages.shown[0].text;
@@ -291,7 +291,7 @@ void TestExportWinners::neverWritesThroughALink() {
     QVERIFY(QFile::link(target, f.exportPath()));
     f.list.items = QStringList{builtInEntry(1)};
 
-    const ExportResult result = ExportWinners(f.list, f.folders, f.messages);
+    const ExportResult result = exportWinners(f.list, f.folders, f.messages);
     QVERIFY(!result.written);
     QCOMPARE(f.messages.shown.size(), 1);
     const QString text = f.messages.shown[0].text;

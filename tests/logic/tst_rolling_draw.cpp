@@ -42,7 +42,7 @@ void TestRollingDraw::startsWithTheSpeedRead() {
     FakeText speedBox(speed);
     FakeTimer timer;
     FakeMessageBox messages;
-    RollingDraw(button, speedBox, timer, messages);
+    rollingDraw(button, speedBox, timer, messages);
     QCOMPARE(button.value, u"停止"_s);
     QVERIFY(timer.isEnabled());
     QCOMPARE(timer.interval(), interval);
@@ -50,7 +50,7 @@ void TestRollingDraw::startsWithTheSpeedRead() {
     QCOMPARE(timer.step(), interval != 0);
     QVERIFY(messages.shown.isEmpty());
 
-    RollingDraw(button, speedBox, timer, messages);
+    rollingDraw(button, speedBox, timer, messages);
     QCOMPARE(button.value, u"开始"_s);
     QVERIFY(!timer.isEnabled());
 }
@@ -73,7 +73,7 @@ void TestRollingDraw::refusesSpeedsTheTimerCannotTake() {
     FakeTimer timer;
     QVERIFY(timer.setInterval(40)); // an earlier roll's interval stays
     FakeMessageBox messages;
-    RollingDraw(button, speedBox, timer, messages);
+    rollingDraw(button, speedBox, timer, messages);
     QCOMPARE(button.value, u"开始"_s);
     QVERIFY(!timer.isEnabled());
     QCOMPARE(timer.interval(), 40);
@@ -87,12 +87,12 @@ void TestRollingDraw::stopThenStartUsesTheNewSpeed() {
     FakeText speedBox(u"10"_s);
     FakeTimer timer;
     FakeMessageBox messages;
-    RollingDraw(button, speedBox, timer, messages);
+    rollingDraw(button, speedBox, timer, messages);
     speedBox.value = u"250"_s; // read only when a roll starts
     QCOMPARE(timer.interval(), 10);
-    RollingDraw(button, speedBox, timer, messages);
+    rollingDraw(button, speedBox, timer, messages);
     QCOMPARE(timer.interval(), 10);
-    RollingDraw(button, speedBox, timer, messages);
+    rollingDraw(button, speedBox, timer, messages);
     QCOMPARE(timer.interval(), 250);
     QCOMPARE(button.value, u"停止"_s);
 }
@@ -102,7 +102,7 @@ void TestRollingDraw::otherCaptionDoesNothing() {
     FakeText speedBox(u"10"_s);
     FakeTimer timer;
     FakeMessageBox messages;
-    RollingDraw(button, speedBox, timer, messages);
+    rollingDraw(button, speedBox, timer, messages);
     QCOMPARE(button.value, u"暂停"_s);
     QVERIFY(!timer.isEnabled());
     QCOMPARE(timer.interval(), 0);

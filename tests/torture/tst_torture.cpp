@@ -405,7 +405,7 @@ void Torture::perform(Kind kind) {
     case Kind::Draw:
         return draw();
     case Kind::ClearList:
-        h_->click("Command2");
+        h_->click(form1::ClearListButton);
         e_.items.clear();
         e_.selected = -1;
         return;
@@ -414,19 +414,19 @@ void Torture::perform(Kind kind) {
     case Kind::Settings:
         return openSettings();
     case Kind::Add:
-        return add([this] { h_->click("Command5"); });
+        return add([this] { h_->click(form1::AddButton); });
     case Kind::ClearLabel:
-        h_->click("Command6");
+        h_->click(form1::ClearNameButton);
         e_.label.clear();
         return;
     case Kind::Quit:
         return quit(false);
     case Kind::Roll:
-        return roll([this] { h_->click("Command8"); });
+        return roll([this] { h_->click(form1::RollButton); });
     case Kind::Export:
         return exportList();
     case Kind::AddByLabel:
-        return add([this] { h_->click("Label2"); });
+        return add([this] { h_->click(form1::DrawnName); });
     case Kind::Tick:
         return tick();
     case Kind::SelectItem:
@@ -461,7 +461,7 @@ QString Torture::entryOfDraw(int n) const {
 }
 
 void Torture::draw() {
-    h_->click("Command1");
+    h_->click(form1::DrawButton);
     drawn();
 }
 
@@ -479,7 +479,7 @@ void Torture::drawn() {
         return;
     }
     ++e_.draws;
-    const QString label = h_->label2()->text();
+    const QString label = h_->drawnName()->text();
     TORTURE_VERIFY(Roster::builtIn().contains(label) && !e_.items.contains(label),
                    u"drawn without repeats: "_s + readable(label));
     e_.label = label;
@@ -556,7 +556,7 @@ void Torture::exportList() {
         shownOnce = !onScreen.has_value();
         onScreen = readFile(path);
     };
-    h_->click("Command9");
+    h_->click(form1::ExportButton);
     h_->messages.onShow = nullptr;
     note(u"of %1 items"_s.arg(e_.items.size()));
     notice_ = Notice::Exported;
@@ -574,7 +574,7 @@ void Torture::exportList() {
 }
 
 void Torture::deleteSelected() {
-    h_->click("Command3");
+    h_->click(form1::DeleteButton);
     note(u"row %1"_s.arg(e_.selected));
     if (e_.selected < 0)
         return;
@@ -583,7 +583,7 @@ void Torture::deleteSelected() {
 }
 
 void Torture::selectItem() {
-    QListWidget* list = h_->list1();
+    QListWidget* list = h_->winnersList();
     if (e_.items.isEmpty()) {
         // A click into the empty list selects nothing.
         note(u"into the empty list"_s);
@@ -605,7 +605,7 @@ void Torture::selectItem() {
 }
 
 void Torture::selectNone() {
-    QListWidget* list = h_->list1();
+    QListWidget* list = h_->winnersList();
     if (below(2)) {
         note(u"by setCurrentRow(-1)"_s);
         list->setCurrentRow(-1);
@@ -621,7 +621,7 @@ void Torture::typeSpeed() {
     const qsizetype row = below(2) ? 0 : below(static_cast<std::size_t>(speeds().size()));
     const Speed& speed = speeds()[row];
     note(readable(speed.text));
-    QLineEdit* text1 = h_->text1();
+    QLineEdit* text1 = h_->speedBox();
     switch (speed.typing) {
     case Typing::Keys:
         h_->typeSpeed(speed.text);
@@ -647,7 +647,7 @@ void Torture::openSettings() {
     // The offscreen screen cannot raise a window, and says so each time.
     if (QGuiApplication::platformName() == u"offscreen"_s)
         QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
-    h_->click("Command4");
+    h_->click(form1::SettingsButton);
     const QList<Form2*> open = openSettingsWindows();
     TORTURE_VERIFY(open.size() == 1, u"%1 settings windows open"_s.arg(open.size()));
     if (settings_)
@@ -657,7 +657,7 @@ void Torture::openSettings() {
 }
 
 void Torture::clickLink() {
-    auto* link = settings_->findChild<QLabel*>(u"Label4"_s);
+    auto* link = settingsLabel(settings_, form2::DownloadLink);
     TORTURE_VERIFY(link, u"Form2 has no Label4"_s);
     const qsizetype before = h_->urls.opened.size();
     QTest::mouseClick(link, Qt::LeftButton);
@@ -689,7 +689,7 @@ void Torture::quit(bool closeBox) {
     if (closeBox)
         h_->form->windowHandle()->close();
     else
-        h_->click("Command7");
+        h_->click(form1::QuitButton);
     TORTURE_VERIFY(!h_->form || !h_->form->isVisible(), u"Form1 is still on screen"_s);
     flushDeletes();
     TORTURE_VERIFY(h_->form.isNull(), u"Form1 still exists after closing"_s);
@@ -720,7 +720,7 @@ void Torture::fill() {
         batch.reserve(missing);
         for (qsizetype i = 0; i < missing; ++i)
             batch.append(builtInEntry(static_cast<int>(below(Roster::builtIn().size())) + 1));
-        h_->list1()->addItems(batch);
+        h_->winnersList()->addItems(batch);
         e_.items += batch;
     }
     fullPhase_ = FullPhaseEvents;
@@ -735,7 +735,7 @@ void Torture::toggleWithoutRepeats() {
         QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
         QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
     }
-    QAction* entry = h_->menuEntry("WithoutRepeats");
+    QAction* entry = h_->menuEntry(form1::WithoutRepeatsEntry);
     TORTURE_VERIFY(entry, u"no menu entry 不重复抽取"_s);
     const QString expected = u"不重复抽取（还剩 %1 人）"_s.arg(undrawnCount());
     TORTURE_VERIFY(entry->text() == expected, u"the menu reads "_s + entry->text());
@@ -749,7 +749,8 @@ void Torture::toggleWithoutRepeats() {
 // keeps the arrows.
 void Torture::pressKey() {
     constexpr Qt::Key keys[] = {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Left};
-    constexpr const char* focusable[] = {"Command1", "List1", "Command5", "Command8", "Text1"};
+    constexpr const char* focusable[] = {form1::DrawButton, form1::WinnersList, form1::AddButton,
+                                         form1::RollButton, form1::SpeedBox};
     const Qt::Key key = keys[below(std::size(keys))];
     QWidget* focus = h_->control(focusable[below(std::size(focusable))]);
     // The keys belong to the window that is active, which the settings window may have been.
@@ -759,7 +760,7 @@ void Torture::pressKey() {
     note(QKeySequence(key).toString() + u" in "_s + focus->objectName());
     const auto press = [key, focus] { QTest::keyClick(focus, key); };
     const bool arrow = key == Qt::Key_Right || key == Qt::Key_Left;
-    if (arrow && focus == h_->text1())
+    if (arrow && focus == h_->speedBox())
         press();
     else if (key == Qt::Key_PageDown || key == Qt::Key_Right)
         roll(press);
@@ -772,7 +773,7 @@ void Torture::check() {
     TORTURE_VERIFY(h_->form->isVisible(), u"Form1 is hidden"_s);
     TORTURE_VERIFY(h_->timersAlive == WindowTimers, u"%1 timers alive"_s.arg(h_->timersAlive));
 
-    const QString caption = h_->button("Command8")->text();
+    const QString caption = h_->button(form1::RollButton)->text();
     const bool stop = caption == u"停止"_s;
     TORTURE_VERIFY(stop || caption == u"开始"_s, u"Command8 reads "_s + readable(caption));
     TORTURE_VERIFY(
@@ -784,7 +785,7 @@ void Torture::check() {
             h_->timer->interval() == e_.interval,
             u"Timer1 runs at %1 ms, %2 expected"_s.arg(h_->timer->interval()).arg(e_.interval));
 
-    const QString label = h_->label2()->text();
+    const QString label = h_->drawnName()->text();
     TORTURE_VERIFY(label.isEmpty() || Roster::builtIn().contains(label),
                    u"Label2 shows "_s + readable(label));
     TORTURE_VERIFY(label == e_.label,
@@ -793,8 +794,8 @@ void Torture::check() {
                    u"%1 reseeds for %2 draws"_s.arg(h_->random.reseeds).arg(e_.draws));
 
     const QString& speed = speeds()[e_.speed].text;
-    TORTURE_VERIFY(h_->text1()->text() == QStringView(speed).left(h_->text1()->maxLength()),
-                   u"Text1 holds "_s + readable(h_->text1()->text()));
+    TORTURE_VERIFY(h_->speedBox()->text() == QStringView(speed).left(h_->speedBox()->maxLength()),
+                   u"Text1 holds "_s + readable(h_->speedBox()->text()));
 
     checkList();
     if (QTest::currentTestFailed())
@@ -812,7 +813,7 @@ void Torture::check() {
 }
 
 void Torture::checkList() {
-    QListWidget* list = h_->list1();
+    QListWidget* list = h_->winnersList();
     const int count = list->count();
     longestList_ = std::max(longestList_, count);
     TORTURE_VERIFY(count <= ListLimit, u"List1 holds %1 items"_s.arg(count));

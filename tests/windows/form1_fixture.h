@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "form1.h"
 #include "form2.h"
+#include "object_names.h"
 #include "rosters.h"
 
 #include <QApplication>
@@ -77,9 +78,14 @@ inline QList<Form2*> openSettingsWindows() {
     flushDeletes();
     QList<Form2*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form2 = qobject_cast<Form2*>(widget); form2 && form2->isVisible())
-            found.append(form2);
+        if (auto* settings = qobject_cast<Form2*>(widget); settings && settings->isVisible())
+            found.append(settings);
     return found;
+}
+
+// A label of a settings window, by its object name.
+inline QLabel* settingsLabel(const QWidget* settings, const char* name) {
+    return settings->findChild<QLabel*>(QLatin1String(name));
 }
 
 class Form1Harness {
@@ -128,21 +134,21 @@ public:
     }
 
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }
-    QLabel* label2() const { return control<QLabel>("Label2"); }
-    QListWidget* list1() const { return control<QListWidget>("List1"); }
-    QLineEdit* text1() const { return control<QLineEdit>("Text1"); }
+    QLabel* drawnName() const { return control<QLabel>(form1::DrawnName); }
+    QListWidget* winnersList() const { return control<QListWidget>(form1::WinnersList); }
+    QLineEdit* speedBox() const { return control<QLineEdit>(form1::SpeedBox); }
 
     void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
 
     // The window's menu, once open.
     QMenu* openMenu() const {
-        QMenu* menu = control<QMenu>("Form1Menu");
+        QMenu* menu = control<QMenu>(form1::Menu);
         return menu && menu->isVisible() ? menu : nullptr;
     }
 
     // An entry of the window's menu, as it reads when the menu opens on the big name.
     QAction* menuEntry(const char* name) const {
-        rightClick(label2(), label2()->rect().center());
+        rightClick(drawnName(), drawnName()->rect().center());
         QMenu* menu = openMenu();
         if (!menu)
             return nullptr;
@@ -152,29 +158,29 @@ public:
 
     // Opens the settings window through its button; null unless exactly one is open then.
     Form2* openSettings() const {
-        click("Command4");
+        click(form1::SettingsButton);
         const QList<Form2*> open = openSettingsWindows();
         return open.size() == 1 ? open.first() : nullptr;
     }
 
     QStringList listItems() const {
         QStringList items;
-        for (int i = 0; i < list1()->count(); ++i)
-            items.append(list1()->item(i)->text());
+        for (int i = 0; i < winnersList()->count(); ++i)
+            items.append(winnersList()->item(i)->text());
         return items;
     }
 
     // Selects an item as the user does, with a click on it.
     void selectItem(int row) const {
-        QListWidget* list = list1();
+        QListWidget* list = winnersList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(row)).center());
     }
 
     void typeSpeed(const QString& text) const {
-        text1()->selectAll();
-        QTest::keyClick(text1(), Qt::Key_Delete);
-        QTest::keyClicks(text1(), text);
+        speedBox()->selectAll();
+        QTest::keyClick(speedBox(), Qt::Key_Delete);
+        QTest::keyClicks(speedBox(), text);
     }
 
     ScriptedRandom random{scriptedValues()};

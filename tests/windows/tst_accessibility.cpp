@@ -68,7 +68,7 @@ private:
     QStringList label2Names() const {
         QStringList names;
         for (const NameChange& change : nameChanges)
-            if (change.object == h_->label2())
+            if (change.object == h_->drawnName())
                 names.append(change.name);
         return names;
     }
@@ -88,7 +88,7 @@ void TestAccessibility::everyControlIsNamedByItsText() {
                                                 {u"Label3"_s, u"新版下载："_s},
                                                 {u"Label4"_s, u"点击下载"_s}};
 
-    h_->click("Command4");
+    h_->click(form1::SettingsButton);
     const QList<Form2*> settings = openSettingsWindows();
     QCOMPARE(settings.size(), 1);
     const QList<std::pair<QWidget*, QHash<QString, QString>>> windows = {
@@ -112,35 +112,35 @@ void TestAccessibility::everyControlIsNamedByItsText() {
     QCOMPARE(accessibleName(settings.first()), u"设置"_s);
 
     // Label2 is named by what it shows.
-    h_->click("Command1");
-    QCOMPARE(accessibleName(h_->label2()), scriptedEntry(0));
+    h_->click(form1::DrawButton);
+    QCOMPARE(accessibleName(h_->drawnName()), scriptedEntry(0));
 }
 
 void TestAccessibility::drawTickAndClearAnnounceLabel2() {
-    h_->click("Command1");
+    h_->click(form1::DrawButton);
     QCOMPARE(label2Names(), QStringList{scriptedEntry(0)});
 
     // Adding what is shown writes nothing to the label.
-    h_->click("Command5");
-    h_->click("Label2");
+    h_->click(form1::AddButton);
+    h_->click(form1::DrawnName);
     QCOMPARE(label2Names().size(), 1);
 
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     QVERIFY(h_->timer->step());
     QVERIFY(h_->timer->step());
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     QCOMPARE(label2Names(), (QStringList{scriptedEntry(0), scriptedEntry(1), scriptedEntry(2)}));
 
     // Cleared, and cleared again while already empty: each is one announcement of no name.
-    h_->click("Command6");
-    h_->click("Command6");
+    h_->click(form1::ClearNameButton);
+    h_->click(form1::ClearNameButton);
     QCOMPARE(label2Names().mid(3), (QStringList{QString(), QString()}));
 }
 
 void TestAccessibility::theSameEntryDrawnAgainIsAnnouncedAgain() {
     h_->random = ScriptedRandom({0.5f / 43.0f});
-    h_->click("Command1");
-    h_->click("Command1");
+    h_->click(form1::DrawButton);
+    h_->click(form1::DrawButton);
     QCOMPARE(label2Names(), QStringList(vornask::test::copies(2, builtInEntry(1))));
 }
 
@@ -165,22 +165,22 @@ void TestAccessibility::rollingIsAnnouncedAFewTimesASecond() {
     QFETCH(QList<int>, announcedTicks);
     h_->typeSpeed(speed);
     nameChanges.clear();
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     QCOMPARE(h_->timer->interval(), speed.toInt());
     for (int tick = 0; tick < ticks; ++tick) {
         QVERIFY(h_->timer->step());
         const int heard = int(std::count_if(announcedTicks.begin(), announcedTicks.end(),
                                             [tick](int t) { return t <= tick; }));
         if (tick < ticks - 1 && !announcedTicks.contains(tick))
-            QCOMPARE(accessibleName(h_->label2()), label2Names().value(heard - 1));
+            QCOMPARE(accessibleName(h_->drawnName()), label2Names().value(heard - 1));
     }
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     QStringList expected;
     for (int tick : announcedTicks)
         expected.append(scriptedEntry(tick));
     QCOMPARE(label2Names(), expected);
-    QCOMPARE(accessibleName(h_->label2()), h_->label2()->text());
-    QCOMPARE(h_->label2()->text(), scriptedEntry(ticks - 1));
+    QCOMPARE(accessibleName(h_->drawnName()), h_->drawnName()->text());
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(ticks - 1));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -51,18 +51,18 @@ void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels() {
         menu->close();
     }
     // A right click changes nothing else.
-    QCOMPARE(h_->label2()->text(), QString());
+    QCOMPARE(h_->drawnName()->text(), QString());
     QVERIFY(h_->editor.edited.isEmpty());
 }
 
 void TestForm1ClassList::drawsFromTheClassItWasGiven() {
     h_.reset();
     h_ = std::make_unique<Form1Harness>(nullptr, RosterInUse{Roster({u"欧阳娜娜"_s}), {}, {}});
-    h_->click("Command1");
-    QCOMPARE(h_->label2()->text(), u"欧阳娜娜"_s);
-    h_->click("Command8");
+    h_->click(form1::DrawButton);
+    QCOMPARE(h_->drawnName()->text(), u"欧阳娜娜"_s);
+    h_->click(form1::RollButton);
     QVERIFY(h_->timer->step());
-    QCOMPARE(h_->label2()->text(), u"欧阳娜娜"_s);
+    QCOMPARE(h_->drawnName()->text(), u"欧阳娜娜"_s);
 }
 
 void TestForm1ClassList::editedClassIsDrawnFromTheNextDrawOn() {
@@ -76,10 +76,10 @@ void TestForm1ClassList::editedClassIsDrawnFromTheNextDrawOn() {
         QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
         list.write("\xEF\xBB\xBF新同学\r\n");
     };
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     QVERIFY(h_->timer->step());
 
-    rightClick(h_->label2(), h_->label2()->rect().center());
+    rightClick(h_->drawnName(), h_->drawnName()->rect().center());
     QMenu* menu = h_->openMenu();
     QVERIFY(menu);
     menu->actions().first()->trigger();
@@ -92,8 +92,8 @@ void TestForm1ClassList::editedClassIsDrawnFromTheNextDrawOn() {
     QCOMPARE(h_->messages.shown[0].text, u"名单已更新：共 1 人"_s);
     // Still rolling, now through the new class.
     QVERIFY(h_->timer->step());
-    QCOMPARE(h_->label2()->text(), u"新同学"_s);
-    h_->click("Command5");
+    QCOMPARE(h_->drawnName()->text(), u"新同学"_s);
+    h_->click(form1::AddButton);
     QCOMPARE(h_->listItems().last(), u"新同学"_s);
 }
 
@@ -111,7 +111,7 @@ void TestForm1ClassList::everyNameAClassListTakesIsShownWhole_data() {
 void TestForm1ClassList::everyNameAClassListTakesIsShownWhole() {
     QFETCH(QString, name);
     QFETCH(bool, fullSize);
-    auto* label = qobject_cast<NameLabel*>(h_->label2());
+    auto* label = qobject_cast<NameLabel*>(h_->drawnName());
     QVERIFY(label);
     const QFont font = label->fittedFont(name);
     QCOMPARE(font.family(), label->font().family());

@@ -31,7 +31,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(h_->form));
     }
     QString withoutRepeatsText() const {
-        QAction* entry = h_->menuEntry("WithoutRepeats");
+        QAction* entry = h_->menuEntry(form1::WithoutRepeatsEntry);
         return entry ? entry->text() : QString();
     }
 };
@@ -39,19 +39,20 @@ private:
 void TestForm1Classroom::keysPressTheButtons_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("presses"); // Command8, Command5, or nothing
-    const QStringList everywhere = {u"Command1"_s, u"List1"_s,    u"Command3"_s,
-                                    u"Command8"_s, u"Command9"_s, u"Text1"_s};
-    for (const QString& focus : everywhere) {
-        QTest::addRow("PageDown in %s", qPrintable(focus))
-            << focus << int(Qt::Key_PageDown) << u"Command8"_s;
-        QTest::addRow("PageUp in %s", qPrintable(focus))
-            << focus << int(Qt::Key_PageUp) << u"Command5"_s;
+    QTest::addColumn<QString>("presses"); // the roll's button, the add button, or nothing
+    const QString roll = QLatin1String(form1::RollButton);
+    const QString add = QLatin1String(form1::AddButton);
+    for (const char* control : {form1::DrawButton, form1::WinnersList, form1::DeleteButton,
+                                form1::RollButton, form1::ExportButton, form1::SpeedBox}) {
+        const QString focus = QLatin1String(control);
+        QTest::addRow("PageDown in %s", control) << focus << int(Qt::Key_PageDown) << roll;
+        QTest::addRow("PageUp in %s", control) << focus << int(Qt::Key_PageUp) << add;
         // The speed box keeps the arrows that move its cursor.
-        const QString arrows = focus == u"Text1"_s ? QString() : u"Command8"_s;
-        QTest::addRow("Right in %s", qPrintable(focus)) << focus << int(Qt::Key_Right) << arrows;
-        QTest::addRow("Left in %s", qPrintable(focus))
-            << focus << int(Qt::Key_Left) << (arrows.isEmpty() ? QString() : u"Command5"_s);
+        const bool arrowsPress = focus != QLatin1String(form1::SpeedBox);
+        QTest::addRow("Right in %s", control)
+            << focus << int(Qt::Key_Right) << (arrowsPress ? roll : QString());
+        QTest::addRow("Left in %s", control)
+            << focus << int(Qt::Key_Left) << (arrowsPress ? add : QString());
     }
 }
 
@@ -61,109 +62,110 @@ void TestForm1Classroom::keysPressTheButtons() {
     QFETCH(QString, presses);
     h_->form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h_->form));
-    h_->click("Command1"); // a name to add
-    const QString name = h_->label2()->text();
+    h_->click(form1::DrawButton); // a name to add
+    const QString name = h_->drawnName()->text();
     QWidget* focused = h_->control(qPrintable(focus));
     focused->setFocus();
-    QLineEdit* speed = h_->text1();
+    QLineEdit* speed = h_->speedBox();
     speed->setCursorPosition(1);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(h_->button("Command8")->text(),
-             presses == u"Command8"_s ? texts::stop() : texts::start());
-    QCOMPARE(h_->timer->isEnabled(), presses == u"Command8"_s);
-    QCOMPARE(h_->listItems(), presses == u"Command5"_s ? QStringList{name} : QStringList());
+    QCOMPARE(h_->button(form1::RollButton)->text(),
+             presses == QLatin1String(form1::RollButton) ? texts::stop() : texts::start());
+    QCOMPARE(h_->timer->isEnabled(), presses == QLatin1String(form1::RollButton));
+    QCOMPARE(h_->listItems(),
+             presses == QLatin1String(form1::AddButton) ? QStringList{name} : QStringList());
     if (presses.isEmpty())
         QCOMPARE(speed->cursorPosition(), key == Qt::Key_Right ? 2 : 0);
     QCOMPARE(speed->text(), u"10"_s);
 
     // The same key again: the roll stops, or a second name is added.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(h_->button("Command8")->text(), texts::start());
+    QCOMPARE(h_->button(form1::RollButton)->text(), texts::start());
     QVERIFY(!h_->timer->isEnabled());
-    QCOMPARE(h_->listItems().size(), presses == u"Command5"_s ? 2 : 0);
+    QCOMPARE(h_->listItems().size(), presses == QLatin1String(form1::AddButton) ? 2 : 0);
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
 void TestForm1Classroom::withoutRepeatsDrawsEveryoneOnce() {
     useFiveNames();
     QCOMPARE(withoutRepeatsText(), u"不重复抽取（还剩 5 人）"_s);
-    QAction* withoutRepeats = h_->menuEntry("WithoutRepeats");
+    QAction* withoutRepeats = h_->menuEntry(form1::WithoutRepeatsEntry);
     withoutRepeats->trigger();
     QVERIFY(withoutRepeats->isChecked());
 
     QSet<QString> drawn;
     for (int left = 4; left >= 0; --left) {
-        h_->click("Command1");
-        drawn.insert(h_->label2()->text());
-        h_->click("Command5");
+        h_->click(form1::DrawButton);
+        drawn.insert(h_->drawnName()->text());
+        h_->click(form1::AddButton);
         QCOMPARE(withoutRepeatsText(), u"不重复抽取（还剩 %1 人）"_s.arg(left));
     }
     QCOMPARE(drawn, QSet<QString>(FiveNames.cbegin(), FiveNames.cend()));
     QVERIFY(h_->messages.shown.isEmpty());
 
-    const QString last = h_->label2()->text();
-    h_->click("Command1");
+    const QString last = h_->drawnName()->text();
+    h_->click(form1::DrawButton);
     QCOMPARE(h_->messages.shown.size(), 1);
     QCOMPARE(h_->messages.shown[0].text, u"全班都已抽到。清除列表后重新开始。"_s);
     QCOMPARE(h_->messages.shown[0].title, u"提示"_s);
-    QCOMPARE(h_->label2()->text(), last);
+    QCOMPARE(h_->drawnName()->text(), last);
 
     // 删除选中 lets the deleted name be drawn again, and only that one.
     h_->selectItem(2);
-    const QString deleted = h_->list1()->item(2)->text();
-    h_->click("Command3");
+    const QString deleted = h_->winnersList()->item(2)->text();
+    h_->click(form1::DeleteButton);
     QCOMPARE(withoutRepeatsText(), u"不重复抽取（还剩 1 人）"_s);
-    h_->click("Command1");
-    QCOMPARE(h_->label2()->text(), deleted);
+    h_->click(form1::DrawButton);
+    QCOMPARE(h_->drawnName()->text(), deleted);
     // 清除列表 lets everyone.
-    h_->click("Command2");
+    h_->click(form1::ClearListButton);
     QCOMPARE(withoutRepeatsText(), u"不重复抽取（还剩 5 人）"_s);
 
     // Switched off, the whole list in it again: independent draws at once, no box.
     for (int i = 0; i < 5; ++i) {
-        h_->click("Command1");
-        h_->click("Command5");
+        h_->click(form1::DrawButton);
+        h_->click(form1::AddButton);
     }
     withoutRepeats->trigger();
     QVERIFY(!withoutRepeats->isChecked());
-    h_->click("Command1");
+    h_->click(form1::DrawButton);
     QCOMPARE(h_->messages.shown.size(), 1);
-    QVERIFY(FiveNames.contains(h_->label2()->text()));
+    QVERIFY(FiveNames.contains(h_->drawnName()->text()));
 }
 
 void TestForm1Classroom::aRollWithoutRepeatsRunsOut() {
     useFiveNames();
-    h_->menuEntry("WithoutRepeats")->trigger();
-    h_->click("Command8");
+    h_->menuEntry(form1::WithoutRepeatsEntry)->trigger();
+    h_->click(form1::RollButton);
     // The teacher picks each name as it rolls past, with a click on it.
     QSet<QString> picked;
     for (int i = 0; i < 5; ++i) {
         QVERIFY(h_->timer->step());
-        QVERIFY(!picked.contains(h_->label2()->text()));
-        picked.insert(h_->label2()->text());
-        h_->click("Label2");
+        QVERIFY(!picked.contains(h_->drawnName()->text()));
+        picked.insert(h_->drawnName()->text());
+        h_->click(form1::DrawnName);
     }
     QCOMPARE(h_->listItems().size(), 5);
     QVERIFY(h_->timer->step());
     QCOMPARE(h_->messages.shown.size(), 1);
-    QCOMPARE(h_->button("Command8")->text(), texts::start());
+    QCOMPARE(h_->button(form1::RollButton)->text(), texts::start());
     QVERIFY(!h_->timer->step());
     QCOMPARE(h_->messages.shown.size(), 1);
 }
 
 void TestForm1Classroom::keptOnTopWithTheSettingsWindow() {
     const QPoint at = h_->form->pos();
-    QAction* onTop = h_->menuEntry("KeepOnTop");
+    QAction* onTop = h_->menuEntry(form1::KeepOnTopEntry);
     onTop->trigger();
     QVERIFY(onTop->isChecked());
     QVERIFY(h_->form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(QTest::qWaitForWindowExposed(h_->form));
     QCOMPARE(h_->form->pos(), at);
     // Controls and state are the window's own still.
-    h_->click("Command1");
-    QVERIFY(!h_->label2()->text().isEmpty());
+    h_->click(form1::DrawButton);
+    QVERIFY(!h_->drawnName()->text().isEmpty());
 
     // The settings window comes above it, opened now or already open.
     Form2* settings = h_->openSettings();

@@ -50,11 +50,11 @@ void TestForm1Design::windowAtStart() {
     QVERIFY(!h_->timer->isEnabled());
     QCOMPARE(h_->timer->interval(), 0);
 
-    QListWidget* list = h_->list1();
+    QListWidget* list = h_->winnersList();
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(!list->isSortingEnabled());
-    QVERIFY(!h_->label2()->wordWrap());
-    QVERIFY(h_->label2()->alignment() & Qt::AlignLeft);
+    QVERIFY(!h_->drawnName()->wordWrap());
+    QVERIFY(h_->drawnName()->alignment() & Qt::AlignLeft);
 
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
         QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
@@ -155,7 +155,7 @@ void TestForm1Design::controlsAtStart() {
 
 void TestForm1Design::focusStartsAtCommand1AndFollowsTabIndex() {
     QVERIFY(QTest::qWaitForWindowActive(h_->form));
-    QCOMPARE(QApplication::focusWidget(), h_->control("Command1"));
+    QCOMPARE(QApplication::focusWidget(), h_->control(form1::DrawButton));
 
     for (QLabel* label : h_->form->findChildren<QLabel*>())
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
@@ -225,7 +225,7 @@ void TestForm1Design::buttonsStayWhiteInEveryState() {
 }
 
 void TestForm1Design::everyRosterEntryFitsLabel2OnOneLine() {
-    QLabel* label = h_->label2();
+    QLabel* label = h_->drawnName();
     const QFontMetrics metrics(label->font());
     const QRect room = label->contentsRect();
     QVERIFY(metrics.height() <= room.height());
@@ -252,7 +252,7 @@ void TestForm1Design::captionsFitTheirControls() {
                  qPrintable(name));
     }
     // The other caption of the start button.
-    QPushButton* command8 = h_->button("Command8");
+    QPushButton* command8 = h_->button(form1::RollButton);
     QVERIFY(QFontMetrics(command8->font()).horizontalAdvance(u"停止"_s) + 2 <= command8->width());
 }
 

@@ -46,47 +46,47 @@ private slots:
 };
 
 void TestForm1Events::drawShowsAnEntryAndReplacesTheLast() {
-    h_->click("Command1");
-    QCOMPARE(h_->label2()->text(), scriptedEntry(0));
+    h_->click(form1::DrawButton);
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(0));
     QCOMPARE(h_->random.reseeds, 1);
-    h_->click("Command1");
-    QCOMPARE(h_->label2()->text(), scriptedEntry(1)); // a two-character entry, blanks kept
+    h_->click(form1::DrawButton);
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(1)); // a two-character entry, blanks kept
     QCOMPARE(h_->random.reseeds, 2);
     QVERIFY(h_->listItems().isEmpty());
 }
 
 void TestForm1Events::addWithEmptyLabelDoesNothing() {
-    h_->click("Command5");
-    h_->click("Label2");
+    h_->click(form1::AddButton);
+    h_->click(form1::DrawnName);
     QVERIFY(h_->listItems().isEmpty());
 
-    h_->click("Command1");
-    h_->click("Command6");
-    QCOMPARE(h_->label2()->text(), QString());
-    h_->click("Command6"); // on an empty label too
-    QCOMPARE(h_->label2()->text(), QString());
-    h_->click("Command5");
-    h_->click("Label2");
+    h_->click(form1::DrawButton);
+    h_->click(form1::ClearNameButton);
+    QCOMPARE(h_->drawnName()->text(), QString());
+    h_->click(form1::ClearNameButton); // on an empty label too
+    QCOMPARE(h_->drawnName()->text(), QString());
+    h_->click(form1::AddButton);
+    h_->click(form1::DrawnName);
     QVERIFY(h_->listItems().isEmpty());
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
 void TestForm1Events::addAppendsWhatIsShownEachTime() {
-    h_->click("Command1");
-    h_->click("Command5");
-    h_->click("Label2");
-    h_->click("Command1");
-    h_->click("Label2");
+    h_->click(form1::DrawButton);
+    h_->click(form1::AddButton);
+    h_->click(form1::DrawnName);
+    h_->click(form1::DrawButton);
+    h_->click(form1::DrawnName);
     QCOMPARE(h_->listItems(), (QStringList{scriptedEntry(0), scriptedEntry(0), scriptedEntry(1)}));
     QCOMPARE(h_->listItems().last().count(u' '), 2);
-    QCOMPARE(h_->label2()->text(), scriptedEntry(1)); // adding leaves the label as it is
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(1)); // adding leaves the label as it is
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
 void TestForm1Events::doubleClickOnTheNameAddsItOnce() {
-    h_->click("Command1");
+    h_->click(form1::DrawButton);
     // As the window system delivers it: two presses and releases, the second marked double.
-    QWidget* label = h_->label2();
+    QWidget* label = h_->drawnName();
     const QPoint at = label->rect().center();
     const QPoint global = label->mapToGlobal(at);
     for (QEvent::Type type :
@@ -98,7 +98,7 @@ void TestForm1Events::doubleClickOnTheNameAddsItOnce() {
         QApplication::sendEvent(label, &event);
     }
     QCOMPARE(h_->listItems(), QStringList{scriptedEntry(0)});
-    h_->click("Label2"); // and the next single click counts again
+    h_->click(form1::DrawnName); // and the next single click counts again
     QCOMPARE(h_->listItems().size(), 2);
 }
 
@@ -113,42 +113,42 @@ void TestForm1Events::deleteRemovesExactlyTheSelectedItem() {
     QFETCH(int, row);
     QStringList expected;
     for (int i = 0; i < 3; ++i) {
-        h_->click("Command1");
-        h_->click("Command5");
+        h_->click(form1::DrawButton);
+        h_->click(form1::AddButton);
         expected.append(scriptedEntry(i));
     }
     h_->selectItem(row);
-    QCOMPARE(h_->list1()->selectedItems().size(), 1);
-    h_->click("Command3");
+    QCOMPARE(h_->winnersList()->selectedItems().size(), 1);
+    h_->click(form1::DeleteButton);
     expected.removeAt(row);
     QCOMPARE(h_->listItems(), expected);
 
     // Nothing is selected after the removal: a second click removes nothing.
-    h_->click("Command3");
+    h_->click(form1::DeleteButton);
     QCOMPARE(h_->listItems(), expected);
 }
 
 void TestForm1Events::deleteWithNothingSelectedDoesNothing() {
-    h_->click("Command3"); // empty list
+    h_->click(form1::DeleteButton); // empty list
     QVERIFY(h_->listItems().isEmpty());
-    h_->click("Command1");
-    h_->click("Command5");
-    h_->click("Command1");
-    h_->click("Command5");
-    h_->click("Command3");
+    h_->click(form1::DrawButton);
+    h_->click(form1::AddButton);
+    h_->click(form1::DrawButton);
+    h_->click(form1::AddButton);
+    h_->click(form1::DeleteButton);
     QCOMPARE(h_->listItems(), (QStringList{scriptedEntry(0), scriptedEntry(1)}));
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
 void TestForm1Events::clearEmptiesTheList() {
-    h_->click("Command2"); // an empty list stays empty, silently
+    h_->click(form1::ClearListButton); // an empty list stays empty, silently
     QVERIFY(h_->listItems().isEmpty());
-    h_->click("Command1");
-    h_->click("Command5");
-    h_->click("Command5");
-    h_->click("Command2");
+    h_->click(form1::DrawButton);
+    h_->click(form1::AddButton);
+    h_->click(form1::AddButton);
+    h_->click(form1::ClearListButton);
     QVERIFY(h_->listItems().isEmpty());
-    QCOMPARE(h_->label2()->text(), scriptedEntry(0));
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(0));
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
@@ -178,10 +178,10 @@ void TestForm1Events::speedIsReadAtStart() {
     QFETCH(int, interval);
 
     h_->typeSpeed(speed);
-    QCOMPARE(h_->text1()->text(), speed);
-    h_->click("Command8");
+    QCOMPARE(h_->speedBox()->text(), speed);
+    h_->click(form1::RollButton);
 
-    QPushButton* command8 = h_->button("Command8");
+    QPushButton* command8 = h_->button(form1::RollButton);
     QCOMPARE(h_->timer->interval(), interval);
     QCOMPARE(h_->timer->isEnabled(), accepted);
     if (!accepted) {
@@ -189,76 +189,76 @@ void TestForm1Events::speedIsReadAtStart() {
         QCOMPARE(h_->messages.shown.size(), 1);
         QCOMPARE(h_->messages.shown[0].title, u"提示"_s);
         QVERIFY(h_->messages.shown[0].text.contains(u"65535"_s));
-        QCOMPARE(h_->text1()->text(), speed); // nothing is lost
+        QCOMPARE(h_->speedBox()->text(), speed); // nothing is lost
         return;
     }
     QCOMPARE(command8->text(), u"停止"_s);
     QVERIFY(h_->messages.shown.isEmpty());
     // An interval of 0 is enabled yet never ticks.
     QCOMPARE(h_->timer->step(), interval > 0);
-    QCOMPARE(h_->label2()->text().isEmpty(), interval == 0);
+    QCOMPARE(h_->drawnName()->text().isEmpty(), interval == 0);
 
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     QCOMPARE(command8->text(), u"开始"_s);
     QVERIFY(!h_->timer->isEnabled());
 }
 
 void TestForm1Events::startStopStartTakesTheNewSpeed() {
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     QCOMPARE(h_->timer->interval(), 10);
     h_->typeSpeed(u"40"_s); // while rolling: only read at the next start
     QVERIFY(h_->timer->step());
     QCOMPARE(h_->timer->interval(), 10);
 
-    h_->click("Command8");
-    QCOMPARE(h_->button("Command8")->text(), u"开始"_s);
+    h_->click(form1::RollButton);
+    QCOMPARE(h_->button(form1::RollButton)->text(), u"开始"_s);
     QVERIFY(!h_->timer->step());
-    QCOMPARE(h_->label2()->text(), scriptedEntry(0)); // the last tick's entry stays
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(0)); // the last tick's entry stays
     QVERIFY(h_->listItems().isEmpty());
 
-    h_->click("Command8");
-    QCOMPARE(h_->button("Command8")->text(), u"停止"_s);
+    h_->click(form1::RollButton);
+    QCOMPARE(h_->button(form1::RollButton)->text(), u"停止"_s);
     QCOMPARE(h_->timer->interval(), 40);
     QVERIFY(h_->timer->isEnabled());
 }
 
 void TestForm1Events::everyTickDraws() {
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     for (int n = 0; n < 6; ++n) {
         QVERIFY(h_->timer->step());
-        QCOMPARE(h_->label2()->text(), scriptedEntry(n));
+        QCOMPARE(h_->drawnName()->text(), scriptedEntry(n));
     }
     QCOMPARE(h_->random.reseeds, 6);
 }
 
 void TestForm1Events::addingWhileRollingTakesWhatIsShown() {
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     h_->timer->step();
-    h_->click("Label2");
+    h_->click(form1::DrawnName);
     h_->timer->step();
-    h_->click("Command5");
+    h_->click(form1::AddButton);
     h_->timer->step();
     h_->timer->step();
-    h_->click("Label2");
+    h_->click(form1::DrawnName);
     QCOMPARE(h_->listItems(), (QStringList{scriptedEntry(0), scriptedEntry(1), scriptedEntry(3)}));
     QVERIFY(h_->timer->isEnabled());
-    QCOMPARE(h_->button("Command8")->text(), u"停止"_s);
+    QCOMPARE(h_->button(form1::RollButton)->text(), u"停止"_s);
 }
 
 void TestForm1Events::drawAndClearWhileRolling() {
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     h_->timer->step();
-    h_->click("Command1"); // draws once, the roll goes on
-    QCOMPARE(h_->label2()->text(), scriptedEntry(1));
+    h_->click(form1::DrawButton); // draws once, the roll goes on
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(1));
     h_->timer->step();
-    QCOMPARE(h_->label2()->text(), scriptedEntry(2));
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(2));
 
-    h_->click("Command6"); // empty until the next tick
-    QCOMPARE(h_->label2()->text(), QString());
-    h_->click("Label2");
+    h_->click(form1::ClearNameButton); // empty until the next tick
+    QCOMPARE(h_->drawnName()->text(), QString());
+    h_->click(form1::DrawnName);
     QVERIFY(h_->listItems().isEmpty());
     h_->timer->step();
-    QCOMPARE(h_->label2()->text(), scriptedEntry(3));
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(3));
     QVERIFY(h_->timer->isEnabled());
 }
 
@@ -270,14 +270,14 @@ void TestForm1Events::closingWhileRollingEndsWindowAndTimer_data() {
 
 void TestForm1Events::closingWhileRollingEndsWindowAndTimer() {
     QFETCH(bool, closeBox);
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     h_->timer->step();
     QCOMPARE(h_->timersAlive, WindowTimers);
 
     if (closeBox)
         h_->form->windowHandle()->close();
     else
-        h_->click("Command7");
+        h_->click(form1::QuitButton);
     QVERIFY(!h_->form->isVisible());
     flushDeletes();
     QVERIFY(h_->form.isNull());
@@ -306,7 +306,7 @@ void TestForm1Events::exportWritesTheListInOrder() {
     const QString path = folder.filePath(u"Vornask中奖名单.txt"_s);
 
     for (QChar action : actions)
-        h_->click(action == u'D' ? "Command1" : "Command5");
+        h_->click(action == u'D' ? form1::DrawButton : form1::AddButton);
     QCOMPARE(h_->listItems(), items);
 
     QByteArray expected;
@@ -317,7 +317,7 @@ void TestForm1Events::exportWritesTheListInOrder() {
         QFile file(path);
         onScreen = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no file");
     };
-    h_->click("Command9");
+    h_->click(form1::ExportButton);
 
     QCOMPARE(h_->messages.shown.size(), 1);
     QCOMPARE(h_->messages.shown[0].text, u"导出完毕"_s);
@@ -366,7 +366,7 @@ void TestForm1Events::messageBoxBelongsToTheWindow() {
     };
     QTimer::singleShot(0, look);
     h_->typeSpeed(u"-5"_s);
-    h_->click("Command8"); // a speed the timer cannot take: the box, until dismissed
+    h_->click(form1::RollButton); // a speed the timer cannot take: the box, until dismissed
 
     QCOMPARE(owner, form);
     QVERIFY(ownedBySystem);
@@ -375,7 +375,7 @@ void TestForm1Events::messageBoxBelongsToTheWindow() {
              qPrintable(u"the box is %1, %2 px off the window's centre"_s.arg(offCentre.x())
                             .arg(offCentre.y())));
     QVERIFY2(!styledLikeTheWindow, "the box's button has the style of the window's buttons");
-    QCOMPARE(h_->button("Command8")->text(), u"开始"_s);
+    QCOMPARE(h_->button(form1::RollButton)->text(), u"开始"_s);
 }
 
 QTEST_MAIN(TestForm1Events)

@@ -28,25 +28,25 @@ private slots:
 
 void TestForm2::windowAtStart() {
     QVERIFY(openSettingsWindows().isEmpty());
-    Form2* form2 = h_->openSettings();
-    QVERIFY(form2);
-    QVERIFY(QTest::qWaitForWindowExposed(form2));
-    QCOMPARE(form2->objectName(), u"Form2"_s);
-    QCOMPARE(form2->windowTitle(), u"设置"_s);
-    QCOMPARE(form2->size(), QSize(502, 315)); // 7530 x 4725 twips
-    QVERIFY(!form2->windowIcon().isNull());
-    QVERIFY(!form2->parentWidget());
-    QCOMPARE(form2->windowModality(), Qt::NonModal);
-    QVERIFY(form2->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(form2->findChildren<QLabel*>().size(), 4);
-    for (QLabel* label : form2->findChildren<QLabel*>())
+    Form2* settings = h_->openSettings();
+    QVERIFY(settings);
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    QCOMPARE(settings->objectName(), u"Form2"_s);
+    QCOMPARE(settings->windowTitle(), u"设置"_s);
+    QCOMPARE(settings->size(), QSize(502, 315)); // 7530 x 4725 twips
+    QVERIFY(!settings->windowIcon().isNull());
+    QVERIFY(!settings->parentWidget());
+    QCOMPARE(settings->windowModality(), Qt::NonModal);
+    QVERIFY(settings->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(settings->findChildren<QLabel*>().size(), 4);
+    for (QLabel* label : settings->findChildren<QLabel*>())
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
 
     // The link's whole line, underline included, has room in its label.
-    auto* link = form2->findChild<QLabel*>(u"Label4"_s);
+    auto* link = settingsLabel(settings, form2::DownloadLink);
     QVERIFY(QFontMetrics(link->font()).height() <= link->contentsRect().height());
 
-    const QImage image = form2->grab().toImage();
+    const QImage image = settings->grab().toImage();
     for (QPoint at : {QPoint(2, 2), QPoint(500, 313), QPoint(25, 17), QPoint(105, 45)})
         QCOMPARE(image.pixel(at), qRgb(255, 255, 255));
     // Both windows stay usable.
@@ -68,9 +68,9 @@ void TestForm2::labelsAtStart() {
     QFETCH(QRect, geometry);
     QFETCH(bool, underlined);
 
-    Form2* form2 = h_->openSettings();
-    QVERIFY(form2);
-    auto* label = form2->findChild<QLabel*>(QLatin1String(QTest::currentDataTag()));
+    Form2* settings = h_->openSettings();
+    QVERIFY(settings);
+    auto* label = settings->findChild<QLabel*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->geometry(), geometry);
@@ -88,7 +88,7 @@ void TestForm2::labelsAtStart() {
     // A link only by its underline: ordinary colour, ordinary pointer, white ground.
     QVERIFY(!label->testAttribute(Qt::WA_SetCursor));
     QCOMPARE(label->palette().color(QPalette::WindowText),
-             form2->palette().color(QPalette::WindowText));
+             settings->palette().color(QPalette::WindowText));
     QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
@@ -113,22 +113,22 @@ void TestForm2::closingDestroysItAndTheNextOpenBuildsAnew() {
 
     Form2* again = h_->openSettings();
     QVERIFY(again);
-    QCOMPARE(again->findChild<QLabel*>(u"Label2"_s)->text(), versionText());
-    QCOMPARE(again->findChild<QLabel*>(u"Label4"_s)->text(), u"点击下载"_s);
+    QCOMPARE(settingsLabel(again, form2::VersionText)->text(), versionText());
+    QCOMPARE(settingsLabel(again, form2::DownloadLink)->text(), u"点击下载"_s);
 }
 
 void TestForm2::staysOpenWhenForm1Closes() {
-    QPointer<Form2> form2 = h_->openSettings();
-    QVERIFY(form2);
-    h_->click("Command7");
+    QPointer<Form2> settings = h_->openSettings();
+    QVERIFY(settings);
+    h_->click(form1::QuitButton);
     flushDeletes();
     QVERIFY(h_->form.isNull());
-    QVERIFY(form2);
-    QVERIFY(form2->isVisible());
+    QVERIFY(settings);
+    QVERIFY(settings->isVisible());
     QCOMPARE(openSettingsWindows().size(), 1);
 
     // It still works without the main window.
-    QTest::mouseClick(form2->findChild<QLabel*>(u"Label4"_s), Qt::LeftButton);
+    QTest::mouseClick(settingsLabel(settings, form2::DownloadLink), Qt::LeftButton);
     QCOMPARE(h_->urls.opened.size(), 1);
 }
 
@@ -138,29 +138,29 @@ void TestForm2::eachLinkClickRequestsTheDownloadPageOnce() {
     QCOMPARE(address.scheme(), u"https"_s);
     QVERIFY(!address.host().isEmpty());
 
-    Form2* form2 = h_->openSettings();
-    QVERIFY(form2);
+    Form2* settings = h_->openSettings();
+    QVERIFY(settings);
     QVERIFY(h_->urls.opened.isEmpty());
-    auto* link = form2->findChild<QLabel*>(u"Label4"_s);
+    auto* link = settingsLabel(settings, form2::DownloadLink);
     for (int n = 1; n <= 3; ++n) {
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(h_->urls.opened, vornask::test::copies(n, address));
     }
     // The other labels are not links.
     for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s})
-        QTest::mouseClick(form2->findChild<QLabel*>(name), Qt::LeftButton);
+        QTest::mouseClick(settings->findChild<QLabel*>(name), Qt::LeftButton);
     QTest::mouseClick(link, Qt::RightButton);
     QCOMPARE(h_->urls.opened.size(), 3);
 }
 
 void TestForm2::openingWhileRollingKeepsRolling() {
-    h_->click("Command8");
+    h_->click(form1::RollButton);
     QVERIFY(h_->timer->step());
     QVERIFY(h_->openSettings());
     QVERIFY(h_->timer->isEnabled());
-    QCOMPARE(h_->button("Command8")->text(), u"停止"_s);
+    QCOMPARE(h_->button(form1::RollButton)->text(), u"停止"_s);
     QVERIFY(h_->timer->step());
-    QCOMPARE(h_->label2()->text(), scriptedEntry(1));
+    QCOMPARE(h_->drawnName()->text(), scriptedEntry(1));
 }
 
 QTEST_MAIN(TestForm2)

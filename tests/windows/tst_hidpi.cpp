@@ -104,14 +104,14 @@ private slots:
 };
 
 void TestHighDpi::bothWindowsAreDrawnAtTheScreensDensity() {
-    h_->click("Command1");
-    Form2* form2 = h_->openSettings();
-    QVERIFY(form2);
-    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    h_->click(form1::DrawButton);
+    Form2* settings = h_->openSettings();
+    QVERIFY(settings);
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
 
     // The design's measures stay in device-independent pixels; the drawing has Scale times as many.
     const QList<std::pair<QWidget*, QSize>> windows = {{h_->form, QSize(665, 456)},
-                                                       {form2, QSize(502, 315)}};
+                                                       {settings, QSize(502, 315)}};
     for (const auto& [window, size] : windows) {
         // devicePixelRatio() is a whole number in Qt 5.
         QCOMPARE(window->devicePixelRatioF(), Scale);
@@ -121,14 +121,14 @@ void TestHighDpi::bothWindowsAreDrawnAtTheScreensDensity() {
         QCOMPARE(picture.devicePixelRatio(), Scale);
         QCOMPARE(picture.size(), size * Scale);
     }
-    QCOMPARE(h_->control("Command1")->geometry(), QRect(248, 352, 153, 57));
-    QCOMPARE(form2->findChild<QLabel*>(u"Label4"_s)->geometry(), QRect(104, 48, 73, 25));
+    QCOMPARE(h_->control(form1::DrawButton)->geometry(), QRect(248, 352, 153, 57));
+    QCOMPARE(settingsLabel(settings, form2::DownloadLink)->geometry(), QRect(104, 48, 73, 25));
 
     // Enlarged by a factor that is not whole, a picture shows no blocks to tell it by.
     if (Scale == 2) {
-        QVERIFY(hasFinerDetailThanTwoPixels(h_->label2()->grab().toImage()));
-        QVERIFY(
-            hasFinerDetailThanTwoPixels(form2->findChild<QLabel*>(u"Label1"_s)->grab().toImage()));
+        QVERIFY(hasFinerDetailThanTwoPixels(h_->drawnName()->grab().toImage()));
+        QVERIFY(hasFinerDetailThanTwoPixels(
+            settingsLabel(settings, form2::VersionCaption)->grab().toImage()));
     }
 }
 
@@ -158,11 +158,12 @@ void TestHighDpi::everyTextFitsItsControl_data() {
     for (const char* name : {"Label2", "List1"})
         QTest::addRow("Form1 %s", name) << u"Form1"_s << QString::fromLatin1(name) << roster;
 
-    const QList<std::pair<const char*, QString>> form2 = {{"Label1", u"软件版本："_s},
-                                                          {"Label2", vornask::test::builtVersion()},
-                                                          {"Label3", u"新版下载："_s},
-                                                          {"Label4", u"点击下载"_s}};
-    for (const auto& [name, text] : form2)
+    const QList<std::pair<const char*, QString>> settings = {
+        {"Label1", u"软件版本："_s},
+        {"Label2", vornask::test::builtVersion()},
+        {"Label3", u"新版下载："_s},
+        {"Label4", u"点击下载"_s}};
+    for (const auto& [name, text] : settings)
         QTest::addRow("Form2 %s", name)
             << u"Form2"_s << QString::fromLatin1(name) << QStringList{text};
 }

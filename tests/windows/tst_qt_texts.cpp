@@ -32,7 +32,7 @@ void TestQtTexts::messageBoxButtonIsChinese() {
 }
 
 void TestQtTexts::speedBoxMenuIsChinese() {
-    const std::unique_ptr<QMenu> menu(h_->text1()->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(h_->speedBox()->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())

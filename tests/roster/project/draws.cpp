@@ -16,6 +16,6 @@ int main() {
         values.push_back((static_cast<float>(position) - 0.5f) / static_cast<float>(size));
     vornask::test::ScriptedRandom random(values);
     for (int position = 1; position <= size; ++position)
-        std::printf("[%s]\n", vornask::DrawEntry(random, roster).toUtf8().constData());
+        std::printf("[%s]\n", vornask::drawEntry(random, roster).toUtf8().constData());
     return 0;
 }
