@@ -2,6 +2,7 @@
 #include "class_roster.h"
 #include "draw.h"
 #include "fakes.h"
+#include "files.h"
 #include "qt_versions.h"
 #include "rosters.h"
 
@@ -16,17 +17,6 @@ using namespace vornask::test;
 namespace {
 
 const QByteArray Mark = "\xEF\xBB\xBF";
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A program folder and a documents folder, and a class roster on fakes.
 struct Fixture {
@@ -53,7 +43,7 @@ struct Fixture {
 
     // The teacher saves the file; the program reads it once the save has settled.
     void save(const QByteArray& bytes) {
-        write(classRoster->path(), bytes);
+        QVERIFY(writeFile(classRoster->path(), bytes));
         watcher->change();
         QVERIFY(settle->isEnabled());
         QCOMPARE(settle->interval(), ClassRoster::SettleMilliseconds);
@@ -103,9 +93,9 @@ void TestClassRoster::findsTheClassListAtStart() {
     QFETCH(QStringList, entries);
     Fixture f;
     if (inProgram)
-        write(f.inProgram(), u"程序旁\r\n"_s.toUtf8());
+        QVERIFY(writeFile(f.inProgram(), u"程序旁\r\n"_s.toUtf8()));
     if (inDocuments)
-        write(f.inDocuments(), u"文档中\r\n"_s.toUtf8());
+        QVERIFY(writeFile(f.inDocuments(), u"文档中\r\n"_s.toUtf8()));
     const StartingRoster start = findStartingRoster(f.folders);
     QVERIFY(start.roster);
     QVERIFY(start.refusal.isEmpty());
@@ -117,7 +107,7 @@ void TestClassRoster::findsTheClassListAtStart() {
 
 void TestClassRoster::refusesAFaultyListAtStart() {
     Fixture f;
-    write(f.inDocuments(), u"王晓晨\r\n刘䶮\r\n孙明轩\t男\r\n"_s.toUtf8());
+    QVERIFY(writeFile(f.inDocuments(), u"王晓晨\r\n刘䶮\r\n孙明轩\t男\r\n"_s.toUtf8()));
     const StartingRoster start = findStartingRoster(f.folders);
     QVERIFY(!start.roster);
     QVERIFY2(start.refusal.contains(QDir::toNativeSeparators(f.inDocuments())),
@@ -135,7 +125,7 @@ void TestClassRoster::editingWithoutAListWritesTheClassFirst() {
     QByteArray expected = Mark;
     for (const QString& entry : Roster::builtIn().entries())
         expected += entry.toUtf8() + "\r\n";
-    QCOMPARE(read(f.inProgram()), expected);
+    QCOMPARE(readFile(f.inProgram()), expected);
     QCOMPARE(f.editor.edited, QStringList{f.inProgram()});
     QCOMPARE(f.watcher->watched, f.inProgram());
     QCOMPARE(roster.path(), f.inProgram());
@@ -146,13 +136,13 @@ void TestClassRoster::editingWithoutAListWritesTheClassFirst() {
 
 void TestClassRoster::editingOpensTheListInUse() {
     Fixture f;
-    write(f.inDocuments(), "\xEF\xBB\xBFwho\r\n");
+    QVERIFY(writeFile(f.inDocuments(), "\xEF\xBB\xBFwho\r\n"));
     ClassRoster& roster = f.start(*findStartingRoster(f.folders).roster);
     QCOMPARE(f.watcher->watched, f.inDocuments());
     roster.edit();
     QCOMPARE(f.editor.edited, QStringList{f.inDocuments()});
     QVERIFY(!QFile::exists(f.inProgram()));
-    QCOMPARE(read(f.inDocuments()), QByteArray("\xEF\xBB\xBFwho\r\n"));
+    QCOMPARE(readFile(f.inDocuments()), QByteArray("\xEF\xBB\xBFwho\r\n"));
 
     // No editor to open it with: the teacher is told where the file is.
     f.editor.opens = false;
@@ -183,7 +173,7 @@ void TestClassRoster::aSavedListIsTheClassFromTheNextDrawOn() {
     Fixture f;
     ClassRoster& roster = f.start();
     roster.edit();
-    write(roster.path(), read(roster.path()) + u"新同学\r\n"_s.toUtf8());
+    QVERIFY(writeFile(roster.path(), readFile(roster.path()) + u"新同学\r\n"_s.toUtf8()));
     f.watcher->change();
     // Not before the save has settled: an editor may still be writing.
     QCOMPARE(roster.roster().size(), Roster::builtIn().size());
@@ -222,7 +212,7 @@ void TestClassRoster::anUnchangedOrRemovedListChangesNothing() {
     Fixture f;
     ClassRoster& roster = f.start();
     roster.edit();
-    f.save(read(roster.path()));
+    f.save(readFile(roster.path()));
     QVERIFY(f.messages.shown.isEmpty());
     QVERIFY(QFile::remove(roster.path()));
     f.watcher->change();
