@@ -1,33 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "desktop_url_opener.h"
 
-#ifdef Q_OS_WIN
-#include <QApplication>
-#include <QWidget>
-
-#include <qt_windows.h>
-#include <shellapi.h>
-#else
-#include <QDesktopServices>
-#endif
-
 namespace vornask {
 
 void DesktopUrlOpener::open(const QUrl& url) {
     // Only web addresses go to the shell; anything else would launch a local handler.
     if (url.scheme() != QLatin1String("https"))
         return;
-#ifdef Q_OS_WIN
-    // Straight to the shell, which starts the default browser, on behalf of the window
-    // clicked in (what the shell may show belongs to it). The address, fully encoded, is
-    // ASCII, which is the same in every ANSI code page.
-    const QByteArray address = url.toString(QUrl::FullyEncoded).toLatin1();
-    const QWidget* window = QApplication::activeWindow();
-    const HWND owner = window ? reinterpret_cast<HWND>(window->winId()) : nullptr;
-    ShellExecuteA(owner, "open", address.constData(), "", "", SW_SHOWNORMAL);
-#else
-    QDesktopServices::openUrl(url);
-#endif
+    showInBrowser(url);
 }
 
 } // namespace vornask

@@ -1,27 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "file_problem.h"
 
-#include <QtGlobal>
-
-#include <cerrno>
-
-#ifdef Q_OS_WIN
 #include <windows.h>
-#endif
 
 namespace vornask {
 
 int lastSystemError() {
-#ifdef Q_OS_WIN
     return static_cast<int>(GetLastError());
-#else
-    return errno;
-#endif
 }
 
 FileProblem problemOfSystemError(int code) {
     switch (code) {
-#ifdef Q_OS_WIN
     case ERROR_ACCESS_DENIED:
         return FileProblem::NoPermission;
     case ERROR_SHARING_VIOLATION:
@@ -39,24 +28,6 @@ FileProblem problemOfSystemError(int code) {
     case ERROR_CRC:
     case ERROR_IO_DEVICE:
         return FileProblem::DeviceError;
-#else
-    case EACCES:
-    case EPERM:
-        return FileProblem::NoPermission;
-    case ENOSPC:
-    case EDQUOT:
-        return FileProblem::DiskFull;
-    case EFBIG:
-        return FileProblem::TooLarge;
-    case ENAMETOOLONG:
-        return FileProblem::PathTooLong;
-    case EISDIR:
-        return FileProblem::Folder;
-    case EROFS:
-        return FileProblem::FolderRefused;
-    case EIO:
-        return FileProblem::DeviceError;
-#endif
     default:
         return FileProblem::Other;
     }
