@@ -10,8 +10,11 @@ namespace vornask {
 
 bool syncToDisk(QFileDevice& file) {
     const int handle = file.handle();
-    if (handle < 0)
+    if (handle < 0) {
+        // No open file: said so, or the caller would report what an earlier call left behind.
+        SetLastError(ERROR_INVALID_HANDLE);
         return false;
+    }
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(handle))) != 0;
 }
 
