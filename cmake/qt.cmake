@@ -20,6 +20,7 @@ endmacro()
 
 vornask_find_qt(Core Gui Widgets)
 set(CMAKE_AUTOMOC ON)
+include(${CMAKE_CURRENT_LIST_DIR}/qt_strings.cmake)
 
 # Qt's own texts in Simplified Chinese, of the same major version (Debian: qt6-translations-l10n
 # or qttranslations5-l10n).
