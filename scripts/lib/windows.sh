@@ -28,10 +28,13 @@ vornask_ensure_windows_packages() {
 }
 
 # Configures and builds the Windows program in $1 (Release) with the extra CMake options that
-# follow; builds Qt for Windows first when the cache has none.
+# follow; builds Qt for Windows first when the cache has none. The build's vornask-roster-table
+# is built with this machine's own Qt 6, where its qtpaths6 says it is, on any architecture.
 vornask_windows_build() {
-    local build="$1" qt
+    local build="$1" qt host_prefix host_libs
     shift
+    host_prefix="$(qtpaths6 --query QT_HOST_PREFIX)" || return 1
+    host_libs="$(qtpaths6 --query QT_HOST_LIBS)" || return 1
     qt="$(vornask_windows_qt)"
     # CMake keeps the Qt it found first: a build folder made with another one starts afresh.
     if [ "$(cat "$build/.qt-for-windows" 2>/dev/null)" != "$qt" ]; then
@@ -41,8 +44,8 @@ vornask_windows_build() {
     fi
     cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$VORNASK_QT_TOOLCHAIN" -DVORNASK_WINDOWS_QT="$qt" \
-        -DVORNASK_QT_MAJOR=5 -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" >/dev/null
+        -DVORNASK_QT_MAJOR=5 -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH="$host_prefix" \
+        -DQT_HOST_PATH_CMAKE_DIR="$host_libs/cmake" "$@" >/dev/null
     cmake --build "$build" --parallel "$(vornask_qt_jobs)"
 }
 
