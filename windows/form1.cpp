@@ -10,6 +10,7 @@
 #include "on_top.h"
 #include "rolling_draw.h"
 #include "texts.h"
+#include "uniform_rows.h"
 #include "version.h"
 #include "winners_list.h"
 
@@ -109,8 +110,7 @@ void Form1::createControls() {
     list1_->setFont(design::font(Song, 15));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setSortingEnabled(false);
-    // Every item is one line in one font: the view need not measure each again on every add.
-    list1_->setUniformItemSizes(true);
+    useUniformRows(*list1_);
     // Buttons and labels are named by their text; the list and the text box by their captions.
     list1_->setAccessibleName(label1->text());
 
