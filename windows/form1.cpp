@@ -11,6 +11,7 @@
 #include "on_top.h"
 #include "rolling_draw.h"
 #include "texts.h"
+#include "uniform_rows.h"
 #include "version.h"
 #include "winners_list.h"
 
@@ -94,8 +95,7 @@ void Form1::createControls() {
     winnersList_->setFont(design::font(design::Face::Song, 15));
     winnersList_->setSelectionMode(QAbstractItemView::SingleSelection);
     winnersList_->setSortingEnabled(false);
-    // Every item is one line in one font: the view need not measure each again on every add.
-    winnersList_->setUniformItemSizes(true);
+    useUniformRows(*winnersList_);
     // Buttons and labels are named by their text; the list and the text box by their captions.
     winnersList_->setAccessibleName(winnersCaption->text());
 
