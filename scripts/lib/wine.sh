@@ -173,8 +173,16 @@ vornask_wine_forget_server() {
 }
 
 # Unpacks the portable program's zip $1 into this prefix's folder, as onto a USB stick, and
-# prints the folder the program is in.
+# prints the folder the program is in. Fails unless it is given one zip that is there: a
+# pattern that matched no file, or several (zips of two versions), is no choice to make here.
 vornask_wine_unzip() {
+    if [ $# -ne 1 ]; then
+        echo "Not one portable zip but $#:$(printf ' %s' "$@"); remove those of other versions" >&2
+        return 1
+    elif [ ! -f "$1" ]; then
+        echo "No portable zip: $1" >&2
+        return 1
+    fi
     unzip -q "$1" -d "$VORNASK_WINE_DIR/usb"
     # As Explorer on Chinese Windows unpacks it: a name not marked UTF-8 is in code page 936.
     local file name
