@@ -46,14 +46,10 @@ e2e_fail() {
     exit 1
 }
 
-# The screen's scale in percent: the one Windows under Wine has (VORNASK_WINE_SCALE), else the
-# one QT_SCALE_FACTOR (a whole number) gives.
+# The screen's scale in percent, as QT_SCALE_FACTOR (a whole number) gives it. Under Wine it
+# is Windows' own, and tests/wine/lib.sh says so instead.
 e2e_scale_percent() {
-    if [ -n "${VORNASK_WINE_SCALE:-}" ]; then
-        echo "$VORNASK_WINE_SCALE"
-    else
-        echo $((${QT_SCALE_FACTOR:-1} * 100))
-    fi
+    echo $((${QT_SCALE_FACTOR:-1} * 100))
 }
 
 # $1 pixels of the design in screen pixels at the screen's scale, rounded as Qt rounds.

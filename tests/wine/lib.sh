@@ -7,6 +7,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.sh"
 
+# Under Wine the screen's scale is the one the prefix gives Windows (scripts/lib/wine.sh).
+e2e_scale_percent() {
+    vornask_wine_scale
+}
+
 # Seconds a Wine run may take before it is killed: an error box would wait forever.
 WINE_TIMEOUT="${VORNASK_WINE_TIMEOUT:-120}"
 
