@@ -15,9 +15,8 @@ source "$root/scripts/lib/windows-qt.sh"
 build="$1"
 starts="${VORNASK_BENCH_STARTS:-20}"
 
-first_frame="$build/first_frame"
-g++ -O2 -std=c++20 -Wall -Wextra "$root/bench/first_frame.cpp" -o "$first_frame" \
-    -lxcb -lxcb-damage
+# Built for this machine by the Windows build with its benchmarks (bench/CMakeLists.txt).
+first_frame="$build/bench/first_frame/first_frame"
 vornask_start_xvfb
 trap 'vornask_wine_end; vornask_stop_xvfb' EXIT
 vornask_wine_begin "$build/wine"

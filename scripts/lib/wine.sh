@@ -8,9 +8,15 @@
 # 100 (the default), 150 or 200. A template prefix is made once for each, and each run then
 # gets a copy of its own.
 
+# The screen's scale in percent asked for.
+vornask_wine_scale() {
+    echo "${VORNASK_WINE_SCALE:-100}"
+}
+
 # The name of the kind of prefix asked for, as win7-150; fails on one not known.
 vornask_wine_kind() {
-    local windows="${VORNASK_WINE_WINDOWS:-win10}" scale="${VORNASK_WINE_SCALE:-100}"
+    local windows="${VORNASK_WINE_WINDOWS:-win10}" scale
+    scale="$(vornask_wine_scale)"
     case "$windows" in win7 | win10) ;; *)
         echo "VORNASK_WINE_WINDOWS must be win7 or win10, not $windows" >&2
         return 1
@@ -45,7 +51,7 @@ vornask_wine_env() {
 # The registry entries: Chinese faces under the Windows names, the screen's scale (96 pixels
 # an inch at 100 %), and no crash dialog (it would wait for a click forever).
 vornask_wine_registry() {
-    local dpi=$((96 * ${VORNASK_WINE_SCALE:-100} / 100))
+    local dpi=$((96 * $(vornask_wine_scale) / 100))
     cat <<EOF
 Windows Registry Editor Version 5.00
 
@@ -173,8 +179,16 @@ vornask_wine_forget_server() {
 }
 
 # Unpacks the portable program's zip $1 into this prefix's folder, as onto a USB stick, and
-# prints the folder the program is in.
+# prints the folder the program is in. Fails unless it is given one zip that is there: a
+# pattern that matched no file, or several (zips of two versions), is no choice to make here.
 vornask_wine_unzip() {
+    if [ $# -ne 1 ]; then
+        echo "Not one portable zip but $#:$(printf ' %s' "$@"); remove those of other versions" >&2
+        return 1
+    elif [ ! -f "$1" ]; then
+        echo "No portable zip: $1" >&2
+        return 1
+    fi
     unzip -q "$1" -d "$VORNASK_WINE_DIR/usb"
     # As Explorer on Chinese Windows unpacks it: a name not marked UTF-8 is in code page 936.
     local file name

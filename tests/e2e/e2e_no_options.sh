@@ -12,10 +12,9 @@ e2e_launch "$E2E_DIR/vornask-draw" -qwindowtitle XYZ -qwindowgeometry 300x200+0+
 
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
 [ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "caption is '$caption'"
-size="$(xdotool getwindowgeometry "$E2E_WINDOW" | awk '/Geometry:/ { print $2 }')"
-[ "$size" = "665x456" ] || e2e_fail "main window is $size"
-# 中奖名单 (Label1 at 6600, 120 twips; 1935 x 615) drawn, so the window is painted.
-screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/form1.png" 129x41+440+8
+size="$(e2e_expect_design_size "$E2E_WINDOW" Form1)"
+# 中奖名单 drawn, so the window is painted.
+screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/form1.png" "$(e2e_control_area Label1)"
 ground="$(convert "$E2E_DIR/form1.png" -crop 1x1+4+440 +repage \
     -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)"
 [ "$ground" = "255,255,255" ] || e2e_fail "the window's ground is rgb($ground), not white"

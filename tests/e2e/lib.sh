@@ -27,9 +27,15 @@ e2e_launch() {
     E2E_WINDOW="$(vornask_wait_for_window 'Vornask' 30)" || e2e_fail "the main window did not open"
 }
 
-e2e_stop() {
+# Ends the program started as E2E_PID, if it runs.
+e2e_kill() {
     kill "${E2E_PID:-}" 2>/dev/null || true
     wait "${E2E_PID:-}" 2>/dev/null || true
+    E2E_PID=""
+}
+
+e2e_stop() {
+    e2e_kill
     vornask_stop_xvfb
     rm -rf "${E2E_DIR:-}"
 }
@@ -40,14 +46,10 @@ e2e_fail() {
     exit 1
 }
 
-# The screen's scale in percent: the one Windows under Wine has (VORNASK_WINE_SCALE), else the
-# one QT_SCALE_FACTOR (a whole number) gives.
+# The screen's scale in percent, as QT_SCALE_FACTOR (a whole number) gives it. Under Wine it
+# is Windows' own, and tests/wine/lib.sh says so instead.
 e2e_scale_percent() {
-    if [ -n "${VORNASK_WINE_SCALE:-}" ]; then
-        echo "$VORNASK_WINE_SCALE"
-    else
-        echo $((${QT_SCALE_FACTOR:-1} * 100))
-    fi
+    echo $((${QT_SCALE_FACTOR:-1} * 100))
 }
 
 # $1 pixels of the design in screen pixels at the screen's scale, rounded as Qt rounds.
@@ -55,16 +57,77 @@ e2e_scaled() {
     echo $((($1 * $(e2e_scale_percent) + 50) / 100))
 }
 
-# The middle of a control given in twips (left, top, width, height) from the top left of the
-# window's client area, in screen pixels: "X Y".
-e2e_twips_middle() {
-    echo "$(e2e_scaled $(($1 / 15 + $3 / 30))) $(e2e_scaled $(($2 / 15 + $4 / 30)))"
+# The windows and the controls the tests use, by the design's object names
+# (windows/object_names.h), with their measures in twips as windows/form1.cpp and
+# windows/form2.cpp give them to design::twipsRect and design::twipsSize (windows/design.h):
+# left, top, width and height from the top left of the window's client area; for a window, its
+# width and height. This is the tests' one copy of them: a control moved there is moved here.
+# Form2's controls are named after it.
+declare -gA E2E_DESIGN=(
+    [Form1]="9975 6840"
+    [Command1]="3720 5280 2295 855"    # 抽签
+    [Command2]="8640 1920 1215 495"    # 清除列表
+    [Command4]="8640 3720 1215 495"    # 设置
+    [Command5]="8640 720 1215 495"     # 添加标签
+    [Command6]="8640 1320 1215 495"    # 清除标签
+    [Command7]="8640 4320 1215 495"    # 退出
+    [Command8]="840 5280 2295 855"     # 开始 / 停止
+    [Command9]="8640 3120 1215 495"    # 导出到txt
+    [Label1]="6600 120 1935 615"       # 中奖名单
+    [Label2]="1080 2040 4815 2295"     # the drawn name
+    [Form2]="7530 4725"
+    [Form2.Label4]="1560 720 1095 375" # 点击下载
+)
+
+# Sets E2E_PIXELS to the measures of $1 in E2E_DESIGN in screen pixels: rounded to pixels of
+# the design as design::twips rounds them, then scaled. (An array set here, not printed: a
+# name the design lacks ends the test even from within a command substitution.)
+e2e_design_pixels() {
+    [ -n "${E2E_DESIGN[$1]:-}" ] || e2e_fail "no '$1' in the design the tests know"
+    local twips
+    E2E_PIXELS=()
+    for twips in ${E2E_DESIGN[$1]}; do
+        E2E_PIXELS+=("$(e2e_scaled $(((twips + 7) / 15)))")
+    done
 }
 
-# Clicks the middle of a control given in twips (left, top, width, height).
-e2e_click_twips() {
-    local x y
-    read -r x y < <(e2e_twips_middle "$@")
+# The middle of control $1, in screen pixels from the top left of its window's client area:
+# "X Y".
+e2e_control_middle() {
+    e2e_design_pixels "$1"
+    local px=("${E2E_PIXELS[@]}")
+    echo "$((px[0] + px[2] / 2)) $((px[1] + px[3] / 2))"
+}
+
+# The area of control $1 in its window's client area, in screen pixels, as WxH+X+Y.
+e2e_control_area() {
+    e2e_design_pixels "$1"
+    local px=("${E2E_PIXELS[@]}")
+    echo "${px[2]}x${px[3]}+${px[0]}+${px[1]}"
+}
+
+# The size of window $1 in screen pixels, as WxH: the client area alone, as Xvfb has no window
+# manager to frame it and Wine's frame belongs to the window manager.
+e2e_size_of() {
+    xdotool getwindowgeometry "$1" | awk '/Geometry:/ { print $2 }'
+}
+
+# Fails unless window $1 has the design's size of window $2 (Form1, Form2) at the screen's
+# scale; prints that size, WxH.
+e2e_expect_design_size() {
+    local size expected
+    size="$(e2e_size_of "$1")"
+    e2e_design_pixels "$2"
+    expected="${E2E_PIXELS[0]}x${E2E_PIXELS[1]}"
+    [ "$size" = "$expected" ] || e2e_fail "$2 is $size, expected $expected"
+    echo "$size"
+}
+
+# Clicks the middle of control $1 of the window E2E_WINDOW.
+e2e_click() {
+    local middle x y
+    middle="$(e2e_control_middle "$1")"
+    read -r x y <<<"$middle"
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 1
 }
 
@@ -99,6 +162,12 @@ e2e_expect_exit() {
     [ "$status" -eq "$expected" ] || e2e_fail "the program ended with status $status, not $expected"
 }
 
+# 退出, and the program ends with status 0.
+e2e_quit() {
+    e2e_click Command7 # 退出
+    e2e_expect_exit 0
+}
+
 # Dismisses the message box titled $1 with its OK button (Return).
 e2e_dismiss() {
     local id
@@ -114,7 +183,7 @@ e2e_dismiss() {
 
 # 导出到txt, and its box "导出完毕" dismissed.
 e2e_export() {
-    e2e_click_twips 8640 3120 1215 495 # 导出到txt
+    e2e_click Command9 # 导出到txt
     e2e_dismiss "提示"
 }
 
@@ -138,11 +207,11 @@ screenshot_with_ink() {
 # entry a line). Leaves the name in E2E_NAME and the bytes of a line in E2E_LINE.
 e2e_draw_add_export() {
     local folder="$1" roster_names="$2"
-    e2e_click_twips 3720 5280 2295 855 # 抽签
-    # The name is really drawn, in dark ink inside the big label (1080, 2040; 4815 x 2295 twips).
-    screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/drawn.png" 321x153+72+136
-    e2e_click_twips 8640 720 1215 495   # 添加标签
-    e2e_click_twips 1080 2040 4815 2295 # a click on the name adds it too
+    e2e_click Command1 # 抽签
+    # The name is really drawn, in dark ink inside the big label.
+    screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/drawn.png" "$(e2e_control_area Label2)"
+    e2e_click Command5 # 添加标签
+    e2e_click Label2   # a click on the name adds it too
     e2e_export
 
     local file="$folder/Vornask中奖名单.txt" size second
@@ -161,8 +230,8 @@ e2e_draw_add_export() {
 # goes to that user's documents folder $2 instead, one line of 8 bytes, and $1 stays untouched.
 e2e_export_to_documents() {
     local program_folder="$1" documents="$2" user="$3"
-    e2e_click_twips 3720 5280 2295 855 # 抽签
-    e2e_click_twips 8640 720 1215 495  # 添加标签
+    e2e_click Command1 # 抽签
+    e2e_click Command5 # 添加标签
     e2e_export
     [ ! -e "$program_folder/Vornask中奖名单.txt" ] || e2e_fail "wrote into $program_folder"
     local file="$documents/Vornask中奖名单.txt"
@@ -185,12 +254,13 @@ e2e_shown_windows() {
     xdotool search --onlyvisible --name '' 2>/dev/null | sort
 }
 
-# Right-clicks the middle of the control at $1 $2 $3 $4 (twips, as e2e_click_twips) and chooses
-# entry $5 of the menu that opens there (1 is the top one; separators do not count), with the
-# keys, as the menu's own measures differ between styles.
+# Right-clicks the middle of control $1 and chooses entry $2 of the menu that opens there (1 is
+# the top one; separators do not count), with the keys, as the menu's own measures differ
+# between styles.
 e2e_context_menu_entry() {
-    local x y before menu="" keys=()
-    read -r x y < <(e2e_twips_middle "$@")
+    local middle x y before menu="" keys=()
+    middle="$(e2e_control_middle "$1")"
+    read -r x y <<<"$middle"
     before="$(e2e_shown_windows)"
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 3
     # The menu is the window that was not there before.
@@ -200,7 +270,7 @@ e2e_context_menu_entry() {
         sleep 0.1
     done
     [ -n "$menu" ] || e2e_fail "no menu opened on a right click at $x,$y"
-    for _ in $(seq "$5"); do keys+=(Down); done
+    for _ in $(seq "$2"); do keys+=(Down); done
     xdotool key --delay 50 "${keys[@]}" Return
     for _ in $(seq 100); do
         e2e_shown_windows | grep -qx "$menu" || return 0
@@ -238,12 +308,11 @@ e2e_exported_lines() {
     iconv -f GBK -t UTF-8 "$E2E_DIR/Vornask中奖名单.txt" | tr -d '\r'
 }
 
-# The picture of a control at $1 $2 $3 $4 (twips) in the main window, as drawn now, into $5.
+# The picture of control $1 in the main window, as drawn now, into $2.
 e2e_control_picture() {
-    local crop
-    crop="$(e2e_scaled $(($3 / 15)))x$(e2e_scaled $(($4 / 15)))"
-    crop+="+$(e2e_scaled $(($1 / 15)))+$(e2e_scaled $(($2 / 15)))"
-    import -window "$E2E_WINDOW" -crop "$crop" +repage "$5"
+    local area
+    area="$(e2e_control_area "$1")"
+    import -window "$E2E_WINDOW" -crop "$area" +repage "$2"
 }
 
 # With the class list $1 in use and 不重复抽取 switched on from the menu: as many draws as the
@@ -252,19 +321,19 @@ e2e_control_picture() {
 e2e_draw_everyone_once() {
     local names="$1" size drawn
     size="$(wc -l <"$names")"
-    e2e_context_menu_entry 1080 2040 4815 2295 2 # 不重复抽取
+    e2e_context_menu_entry Label2 2 # 不重复抽取
     for _ in $(seq "$size"); do
-        e2e_click_twips 3720 5280 2295 855 # 抽签
-        e2e_click_twips 8640 720 1215 495  # 添加标签
+        e2e_click Command1 # 抽签
+        e2e_click Command5 # 添加标签
     done
-    e2e_click_twips 3720 5280 2295 855 # once more: the box says everyone is drawn
+    e2e_click Command1 # once more: the box says everyone is drawn
     e2e_dismiss "提示"
     drawn="$(e2e_export_lines | sort)"
     [ "$drawn" = "$(tr -d '\r' <"$names" | sort)" ] ||
         e2e_fail "$size draws without repeats gave: $(echo "$drawn" | tr '\n' ' ')"
     echo "without repeats: $(echo "$drawn" | tr '\n' ' ')then the box"
-    e2e_click_twips 8640 1920 1215 495           # 清除列表
-    e2e_context_menu_entry 1080 2040 4815 2295 2 # 不重复抽取 off
+    e2e_click Command2              # 清除列表
+    e2e_context_menu_entry Label2 2 # 不重复抽取 off
 }
 
 # A presenter's clicker: Page Down starts the roll (开始 turns into 停止) and stops it, Page Up
@@ -273,15 +342,15 @@ e2e_clicker_keys() {
     local pictures
     pictures="$(mktemp -d)"
     xdotool windowfocus --sync "$E2E_WINDOW"
-    e2e_control_picture 840 5280 2295 855 "$pictures/idle.png"
+    e2e_control_picture Command8 "$pictures/idle.png"
     xdotool key Next
     sleep 0.3
-    e2e_control_picture 840 5280 2295 855 "$pictures/rolling.png"
+    e2e_control_picture Command8 "$pictures/rolling.png"
     compare -metric AE "$pictures/idle.png" "$pictures/rolling.png" null: 2>/dev/null &&
         e2e_fail "Page Down did not start the roll"
     xdotool key Next
     sleep 0.3
-    e2e_control_picture 840 5280 2295 855 "$pictures/stopped.png"
+    e2e_control_picture Command8 "$pictures/stopped.png"
     compare -metric AE "$pictures/idle.png" "$pictures/stopped.png" null: 2>/dev/null ||
         e2e_fail "Page Down again did not stop the roll"
     rm -rf "$pictures"

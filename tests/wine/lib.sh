@@ -7,6 +7,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine.sh"
 
+# Under Wine the screen's scale is the one the prefix gives Windows (scripts/lib/wine.sh).
+e2e_scale_percent() {
+    vornask_wine_scale
+}
+
 # Seconds a Wine run may take before it is killed: an error box would wait forever.
 WINE_TIMEOUT="${VORNASK_WINE_TIMEOUT:-120}"
 
@@ -17,9 +22,15 @@ wine_e2e_begin() {
     vornask_wine_begin "$1"
 }
 
+# The portable program unpacked from the zip $2 as onto a USB stick, in a fresh prefix made from
+# the template in $1: E2E_DIR is the folder it is in.
+wine_portable_begin() {
+    wine_e2e_begin "$1"
+    E2E_DIR="$(vornask_wine_unzip "$2")"
+}
+
 wine_e2e_stop() {
-    kill "${E2E_PID:-}" 2>/dev/null || true
-    wait "${E2E_PID:-}" 2>/dev/null || true
+    e2e_kill
     vornask_wine_end
     e2e_stop
 }
@@ -35,25 +46,6 @@ wine_run() {
 WINE_AS=()
 wine_launch() {
     e2e_launch "${WINE_AS[@]}" timeout --kill-after=10 "$WINE_TIMEOUT" wine "$@"
-}
-
-# The size of window $1 in screen pixels, as WxH. Wine's X window is the client area alone:
-# the frame belongs to the window manager.
-wine_size_of() {
-    xdotool getwindowgeometry "$1" | awk '/Geometry:/ { print $2 }'
-}
-
-# Waits for the program started by wine_launch to end and fails unless it ends with status 0.
-wine_wait_for_end() {
-    for _ in $(seq 100); do
-        kill -0 "$E2E_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program did not end on $1"
-    local status=0
-    wait "$E2E_PID" || status=$?
-    E2E_PID=""
-    [ "$status" -eq 0 ] || e2e_fail "the program ended with status $status"
 }
 
 # Gives the prefix to user $1: its folders and its own files, not the libraries it shares
@@ -74,12 +66,6 @@ wine_hand_over() {
         cp -r "$LOCPATH" "$VORNASK_WINE_DIR/locale"
         export LOCPATH="$VORNASK_WINE_DIR/locale"
     fi
-}
-
-# Ends the program started by wine_launch with 退出 and waits for it to end with status 0.
-wine_quit() {
-    e2e_click_twips 8640 4320 1215 495 # 退出
-    wine_wait_for_end 退出
 }
 
 # A prefix as wine_e2e_begin makes it, logs in E2E_DIR, and where the installer puts the

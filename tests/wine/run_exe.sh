@@ -22,9 +22,10 @@ vornask_wine_begin "$base"
 timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 # On a screen Windows itself scales (150 %), that scale is the one under test: a suite's own
 # QT_SCALE_FACTOR (tst_hidpi's 2) would scale it once more. The suite is told the scale to find.
-if [ "${VORNASK_WINE_SCALE:-100}" != 100 ] && [ -n "${QT_SCALE_FACTOR:-}" ]; then
+scale="$(vornask_wine_scale)"
+if [ "$scale" != 100 ] && [ -n "${QT_SCALE_FACTOR:-}" ]; then
     unset QT_SCALE_FACTOR
-    VORNASK_TEST_SCALE="$(awk -v p="$VORNASK_WINE_SCALE" 'BEGIN { print p / 100 }')"
+    VORNASK_TEST_SCALE="$(awk -v p="$scale" 'BEGIN { print p / 100 }')"
     export VORNASK_TEST_SCALE
 fi
 # Wine keeps the host's QT_ variables from Windows programs and hands on WINEQT_ ones as QT_:

@@ -10,8 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 zip="$2"
 builtin_names="$3"
 WINE_WINDOW_TEXTS="$4"
-wine_e2e_begin "$1"
-E2E_DIR="$(vornask_wine_unzip "$zip")"
+wine_portable_begin "$1" "$zip"
 list="$E2E_DIR/Vornask名单.txt"
 windows_list="Z:${list//\//\\}"
 
@@ -25,7 +24,7 @@ e2e_class_names 50 甲 >"$VORNASK_WINE_DIR/fifty.txt"
 sed 's/$/\r/' "$VORNASK_WINE_DIR/fifty.txt" | iconv -f UTF-8 -t GBK >"$list"
 wine_launch "$E2E_DIR/vornask-draw.exe"
 e2e_draw_add_export "$E2E_DIR" "$VORNASK_WINE_DIR/fifty.txt"
-wine_quit
+e2e_quit
 echo "a GBK list of 50: drew '$E2E_NAME'"
 
 # Faulty: the message names the list and the line, no main window, status 1 once it is closed.
@@ -61,11 +60,11 @@ wine_run reg add "$classes\\txtfile\\shell\\open\\command" /ve \
     /d 'C:\windows\system32\cmd.exe /c C:\editor\edit.bat "%1"' /f >/dev/null
 echo 'Tom Li' >"$VORNASK_WINE_DIR/tom.txt"
 wine_launch "$E2E_DIR/vornask-draw.exe"
-e2e_context_menu_entry 1080 2040 4815 2295 1 # Label2: 编辑名单
+e2e_context_menu_entry Label2 1 # 编辑名单
 text="$(wine_box_text 提示)"
 grep -qxF '名单已更新：共 1 人' <<<"$text" || e2e_fail "the message after the save: $text"
 e2e_expect_class_list "$editor/opened.txt" "$builtin_names"
 e2e_dismiss 提示
 e2e_draw_add_export "$E2E_DIR" "$VORNASK_WINE_DIR/tom.txt"
-wine_quit
+e2e_quit
 echo "PASS: 编辑名单 wrote the built-in class, the saved list has 1 name; drew '$E2E_NAME'"

@@ -6,10 +6,8 @@
 #
 #   wine_classroom.sh TEMPLATE_FOLDER ZIP WINDOW_TEXTS_EXE
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-zip="$2"
 WINE_WINDOW_TEXTS="$3"
-wine_e2e_begin "$1"
-E2E_DIR="$(vornask_wine_unzip "$zip")"
+wine_portable_begin "$1" "$2"
 list="$E2E_DIR/Vornask名单.txt"
 names="$VORNASK_WINE_DIR/five.txt"
 caption="Vornask抽签 V2.0"
@@ -41,17 +39,17 @@ expect_above() {
 }
 
 wait_for_stacking "$caption"
-e2e_context_menu_entry 1080 2040 4815 2295 3 # 窗口置顶
+e2e_context_menu_entry Label2 3 # 窗口置顶
 e2e_main_window_again
 wait_for_stacking "$caption"$'\t'topmost
 # The box of 导出到txt and the settings window come above it.
-e2e_click_twips 8640 3120 1215 495 # 导出到txt
+e2e_click Command9 # 导出到txt
 e2e_wait_for_title 提示 >/dev/null || e2e_fail "no box after 导出到txt"
 expect_above 提示 "$caption"
 e2e_dismiss 提示
 [ "$(e2e_exported_lines)" = "$E2E_NAME" ] ||
     e2e_fail "the list changed with 窗口置顶"
-e2e_click_twips 8640 3720 1215 495 # 设置
+e2e_click Command4 # 设置
 e2e_wait_for_title 设置 >/dev/null || e2e_fail "设置 did not open"
 expect_above 设置 "$caption"
 wait_for_stacking 设置$'\t'topmost
@@ -63,8 +61,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-e2e_context_menu_entry 1080 2040 4815 2295 3
+e2e_context_menu_entry Label2 3
 e2e_main_window_again
 wait_for_stacking "$caption"
 echo "窗口置顶 off: not topmost"
-wine_quit
+e2e_quit

@@ -59,7 +59,7 @@ wine_launch "$folder/vornask-draw.exe"
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
 [ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "the installed program's caption is '$caption'"
 e2e_export_to_documents "$folder" "$WINEPREFIX/drive_c/users/$user/Documents" "$user"
-wine_quit
+e2e_quit
 "${as_user[@]}" timeout 30 wineserver -k
 "${as_user[@]}" timeout 30 wineserver -w
 wine_hand_over root

@@ -60,7 +60,7 @@ texts="$(wine_window_texts)"
 grep -qxF $'\t重试(&R)' <<<"$texts" && grep -qxF $'\t取消' <<<"$texts" ||
     e2e_fail "not 重试 and 取消 to choose from: $texts"
 unchanged "the installer asking"
-wine_quit
+e2e_quit
 wine_press '重试(&R)'
 wine_wait_for_text $'\t已完成'
 wine_press '关闭(&L)'
@@ -83,7 +83,7 @@ wait "$uninstall_pid" || e2e_fail "the uninstaller did not end when cancelled"
 unchanged "the uninstaller, cancelled"
 
 # Closed, it goes.
-wine_quit
+e2e_quit
 wine_uninstall_completely "$INSTALL_FOLDER"
 echo "PASS: while the program ran nothing changed, exit code 2 with /S; upgraded to" \
     "$next_version once it was closed; uninstalled then"

@@ -6,19 +6,15 @@
 #
 #   wine_portable.sh TEMPLATE_FOLDER ZIP ROSTER_NAMES (the entries compiled in, one a line)
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-zip="$2"
 roster_names="$3"
-wine_e2e_begin "$1"
-E2E_DIR="$(vornask_wine_unzip "$zip")"
+wine_portable_begin "$1" "$2"
 wine_launch "$E2E_DIR/vornask-draw.exe"
 
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
 [ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "caption is '$caption'"
-size="$(wine_size_of "$E2E_WINDOW")"
-expected="$(e2e_scaled 665)x$(e2e_scaled 456)"
-[ "$size" = "$expected" ] || e2e_fail "client area is $size, expected $expected"
+size="$(e2e_expect_design_size "$E2E_WINDOW" Form1)"
 
 e2e_draw_add_export "$E2E_DIR" "$roster_names"
 
-wine_quit
+e2e_quit
 echo "PASS: '$caption' at $size; exported '$E2E_NAME' twice in GBK ($E2E_LINE); ended on 退出"

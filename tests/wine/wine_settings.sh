@@ -5,10 +5,8 @@
 #
 #   wine_settings.sh TEMPLATE_FOLDER ZIP DOWNLOAD_URL
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-zip="$2"
 url="$3"
-wine_e2e_begin "$1"
-E2E_DIR="$(vornask_wine_unzip "$zip")"
+wine_portable_begin "$1" "$2"
 
 # Wine's browser launcher tries xdg-open first.
 browser="$VORNASK_WINE_DIR/browser"
@@ -21,14 +19,12 @@ chmod +x "$browser/xdg-open"
 export PATH="$browser:$PATH"
 wine_launch "$E2E_DIR/vornask-draw.exe"
 
-e2e_click_twips 8640 3720 1215 495 # 设置
+e2e_click Command4 # 设置
 form2="$(e2e_wait_for_title "设置")" || e2e_fail "the settings window did not open"
-size="$(wine_size_of "$form2")"
-expected="$(e2e_scaled 502)x$(e2e_scaled 315)"
-[ "$size" = "$expected" ] || e2e_fail "settings window is $size, expected $expected"
+size="$(e2e_expect_design_size "$form2" Form2)"
 
 E2E_WINDOW="$form2"
-e2e_click_twips 1560 720 1095 375 # 点击下载
+e2e_click Form2.Label4 # 点击下载
 for _ in $(seq 200); do
     [ -s "$browser/opened" ] && break
     sleep 0.1
