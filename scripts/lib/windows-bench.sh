@@ -17,8 +17,8 @@ starts="${VORNASK_BENCH_STARTS:-20}"
 
 # Built for this machine by the Windows build with its benchmarks (bench/CMakeLists.txt).
 first_frame="$build/bench/first_frame/first_frame"
-vornask_start_xvfb
 trap 'vornask_wine_end; vornask_stop_xvfb' EXIT
+vornask_start_xvfb
 vornask_wine_begin "$build/wine"
 programs="$VORNASK_WINE_DIR/programs"
 mkdir -p "$programs"

@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_start "$1"
 
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
-[ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "caption is '$caption'"
+[ "$caption" = "$E2E_CAPTION" ] || e2e_fail "caption is '$caption'"
 
 e2e_quit
 echo "PASS: caption '$caption', ended on 退出"

@@ -14,8 +14,7 @@ trap 'e2e_stop; rm -rf "$work"' EXIT
 list_name="Vornask名单.txt"
 
 # A folder of its own for the program and a home of its own for case $1, with no class list,
-# and a display of its own: X resets a display when its last client has gone, and a program
-# that starts meanwhile finds no display.
+# and a display of its own, so that nothing a case leaves on the screen meets the next.
 begin_case() {
     vornask_stop_xvfb
     vornask_start_xvfb || e2e_fail "no virtual display"

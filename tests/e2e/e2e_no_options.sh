@@ -11,7 +11,7 @@ e2e_launch "$E2E_DIR/vornask-draw" -qwindowtitle XYZ -qwindowgeometry 300x200+0+
     -stylesheet "$E2E_DIR/red.qss" -title XYZ -geometry 300x200
 
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
-[ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "caption is '$caption'"
+[ "$caption" = "$E2E_CAPTION" ] || e2e_fail "caption is '$caption'"
 size="$(e2e_expect_design_size "$E2E_WINDOW" Form1)"
 # 中奖名单 drawn, so the window is painted.
 screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/form1.png" "$(e2e_control_area Label1)"

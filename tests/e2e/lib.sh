@@ -14,8 +14,8 @@ e2e_start() {
 # A virtual display for this test, unless it has one already; $1 is the screen size.
 e2e_display() {
     [ -n "${VORNASK_XVFB_PID:-}" ] && return 0
-    vornask_start_xvfb "$@"
     trap e2e_stop EXIT
+    vornask_start_xvfb "$@"
 }
 
 # Starts a command that opens the main window on a virtual display of its own.
@@ -279,9 +279,10 @@ e2e_context_menu_entry() {
     e2e_fail "the menu did not close"
 }
 
-# Finds the main window again: a change of its flags makes it anew, with another id.
+# Finds the main window again: a change of its flags makes it anew, with another id. Its
+# caption, as the build gives it, comes from CTest as E2E_CAPTION.
 e2e_main_window_again() {
-    E2E_WINDOW="$(e2e_wait_for_title 'Vornask抽签 V2.0')" || e2e_fail "the main window is gone"
+    E2E_WINDOW="$(e2e_wait_for_title "$E2E_CAPTION")" || e2e_fail "the main window is gone"
 }
 
 # Fails unless file $1 is a class list as the program writes one: UTF-8 with its mark, CR LF

@@ -7,14 +7,14 @@
 
 namespace vornask::test {
 
-// The project's version, handed in by CMake.
+// Both handed in by CMake.
 inline QString builtVersion() {
     return QStringLiteral(VORNASK_BUILT_VERSION);
 }
 
 // The main window's caption for that version.
 inline QString builtCaption() {
-    return QStringLiteral("Vornask抽签 V") + builtVersion();
+    return QStringLiteral(VORNASK_BUILT_CAPTION);
 }
 
 } // namespace vornask::test

@@ -10,7 +10,7 @@ WINE_WINDOW_TEXTS="$3"
 wine_portable_begin "$1" "$2"
 list="$E2E_DIR/Vornask名单.txt"
 names="$VORNASK_WINE_DIR/five.txt"
-caption="Vornask抽签 V2.0"
+caption="$E2E_CAPTION"
 
 # As Notepad saves ANSI on Chinese Windows: GBK with CR LF.
 e2e_class_names 5 甲 >"$names"

@@ -57,7 +57,7 @@ wine_hand_over "$user" "$folder"
 WINE_AS=("${as_user[@]}")
 wine_launch "$folder/vornask-draw.exe"
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
-[ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "the installed program's caption is '$caption'"
+[ "$caption" = "$E2E_CAPTION" ] || e2e_fail "the installed program's caption is '$caption'"
 e2e_export_to_documents "$folder" "$WINEPREFIX/drive_c/users/$user/Documents" "$user"
 e2e_quit
 "${as_user[@]}" timeout 30 wineserver -k

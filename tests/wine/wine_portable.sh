@@ -11,7 +11,7 @@ wine_portable_begin "$1" "$2"
 wine_launch "$E2E_DIR/vornask-draw.exe"
 
 caption="$(xdotool getwindowname "$E2E_WINDOW")"
-[ "$caption" = "Vornask抽签 V2.0" ] || e2e_fail "caption is '$caption'"
+[ "$caption" = "$E2E_CAPTION" ] || e2e_fail "caption is '$caption'"
 size="$(e2e_expect_design_size "$E2E_WINDOW" Form1)"
 
 e2e_draw_add_export "$E2E_DIR" "$roster_names"
