@@ -99,22 +99,33 @@ void Form1::createControls() {
     // Buttons and labels are named by their text; the list and the text box by their captions.
     winnersList_->setAccessibleName(winnersCaption->text());
 
-    clearListButton_ = makeButton(this, form1::ClearListButton, QStringLiteral("清除列表"),
-                                  twipsRect(8640, 1920, 1215, 495), 9);
-    deleteButton_ = makeButton(this, form1::DeleteButton, QStringLiteral("删除选中"),
-                               twipsRect(8640, 2520, 1215, 495), 9);
-    settingsButton_ = makeButton(this, form1::SettingsButton, QStringLiteral("设置"),
-                                 twipsRect(8640, 3720, 1215, 495), 9);
-    addButton_ = makeButton(this, form1::AddButton, QStringLiteral("添加标签"),
-                            twipsRect(8640, 720, 1215, 495), 9);
-    clearNameButton_ = makeButton(this, form1::ClearNameButton, QStringLiteral("清除标签"),
-                                  twipsRect(8640, 1320, 1215, 495), 9);
-    quitButton_ = makeButton(this, form1::QuitButton, QStringLiteral("退出"),
-                             twipsRect(8640, 4320, 1215, 495), 9);
-    rollButton_ =
-        makeButton(this, form1::RollButton, texts::start(), twipsRect(840, 5280, 2295, 855), 21.75);
-    exportButton_ = makeButton(this, form1::ExportButton, QStringLiteral("导出到txt"),
-                               twipsRect(8640, 3120, 1215, 495), 9);
+    // The buttons beside the list, and 开始, in the order of their tab index.
+    const struct {
+        QPushButton* Form1::*button;
+        const char* name;
+        QString caption;
+        QRect place;
+        qreal points;
+    } buttons[] = {
+        {&Form1::clearListButton_, form1::ClearListButton, QStringLiteral("清除列表"),
+         twipsRect(8640, 1920, 1215, 495), 9},
+        {&Form1::deleteButton_, form1::DeleteButton, QStringLiteral("删除选中"),
+         twipsRect(8640, 2520, 1215, 495), 9},
+        {&Form1::settingsButton_, form1::SettingsButton, QStringLiteral("设置"),
+         twipsRect(8640, 3720, 1215, 495), 9},
+        {&Form1::addButton_, form1::AddButton, QStringLiteral("添加标签"),
+         twipsRect(8640, 720, 1215, 495), 9},
+        {&Form1::clearNameButton_, form1::ClearNameButton, QStringLiteral("清除标签"),
+         twipsRect(8640, 1320, 1215, 495), 9},
+        {&Form1::quitButton_, form1::QuitButton, QStringLiteral("退出"),
+         twipsRect(8640, 4320, 1215, 495), 9},
+        {&Form1::rollButton_, form1::RollButton, texts::start(), twipsRect(840, 5280, 2295, 855),
+         21.75},
+        {&Form1::exportButton_, form1::ExportButton, QStringLiteral("导出到txt"),
+         twipsRect(8640, 3120, 1215, 495), 9},
+    };
+    for (const auto& spec : buttons)
+        this->*spec.button = makeButton(this, spec.name, spec.caption, spec.place, spec.points);
     auto* speedCaption = design::makeLabel<QLabel>(
         this, form1::SpeedCaption, QStringLiteral("速度"), twipsRect(8640, 5040, 495, 255),
         design::font(design::Face::Song, 10.5));
