@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace vornask::design {
@@ -58,6 +59,15 @@ void paintWhite(QWidget* widget) {
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void keepSystemFrame(QWidget* control) {
+    // The style draws a frame from the ground colour, which the control takes from its window.
+    const QPalette system = QApplication::palette(control);
+    QPalette palette = control->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setBrush(group, QPalette::Window, system.brush(group, QPalette::Window));
+    control->setPalette(palette);
 }
 
 } // namespace vornask::design

@@ -11,6 +11,7 @@
 #include "rolling_draw.h"
 #include "texts.h"
 #include "version.h"
+#include "white_button.h"
 #include "winners_list.h"
 
 #include <QContextMenuEvent>
@@ -28,19 +29,9 @@ namespace {
 
 const QString Song = QStringLiteral("宋体");
 
-// White graphical-style buttons in every state; the frame alone shows hover, focus and a press.
-// No outline: the style would fill a focused button with its tinted focus rectangle. Only the
-// window's own buttons: a message box it owns keeps the system's look.
-const QString ButtonStyle =
-    QStringLiteral("#Form1 > QPushButton { background-color: #ffffff; color: #000000;"
-                   " border: 1px solid #a0a0a0; border-radius: 2px; padding: 0px; outline: none; }"
-                   "#Form1 > QPushButton:hover { border-color: #3c8fdc; }"
-                   "#Form1 > QPushButton:focus { border-color: #0067c0; }"
-                   "#Form1 > QPushButton:pressed { border-color: #00447f; }");
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         qreal points) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new WhiteButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFont(design::font(Song, points));
@@ -75,8 +66,6 @@ Form1::Form1(Services services, RosterInUse roster, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(design::twipsSize(9975, 6840));
     design::paintWhite(this);
-    // One sheet for all the buttons, parsed once.
-    setStyleSheet(ButtonStyle);
     setWindowIcon(appIcon());
     createControls();
     createMenu();
@@ -113,6 +102,7 @@ void Form1::createControls() {
     list1_->setUniformItemSizes(true);
     // Buttons and labels are named by their text; the list and the text box by their captions.
     list1_->setAccessibleName(label1->text());
+    design::keepSystemFrame(list1_);
 
     command2_ = makeButton(this, "Command2", QStringLiteral("清除列表"),
                            twipsRect(8640, 1920, 1215, 495), 9);
@@ -138,6 +128,7 @@ void Form1::createControls() {
     text1_->setGeometry(twipsRect(9120, 4980, 735, 315));
     text1_->setFont(design::font(Song, 10.5));
     text1_->setAccessibleName(label3->text());
+    design::keepSystemFrame(text1_);
 
     QWidget* order[] = {command1_, list1_,    command2_, command3_, command4_, command5_,
                         command6_, command7_, command8_, command9_, text1_};
