@@ -34,6 +34,8 @@ void TestForm2::windowAtStart() {
     QCOMPARE(form2->windowTitle(), u"设置"_s);
     QCOMPARE(form2->size(), QSize(502, 315)); // 7530 x 4725 twips
     QVERIFY(!form2->windowIcon().isNull());
+    // Read once for the program: the same pictures as the main window's.
+    QCOMPARE(form2->windowIcon().cacheKey(), h_->form->windowIcon().cacheKey());
     QVERIFY(!form2->parentWidget());
     QCOMPARE(form2->windowModality(), Qt::NonModal);
     QVERIFY(form2->testAttribute(Qt::WA_DeleteOnClose));
