@@ -123,10 +123,13 @@ void Form1::createControls() {
     auto* label3 = makeLabel<QLabel>(this, "Label3", QStringLiteral("速度"),
                                      twipsRect(8640, 5040, 495, 255), design::font(Song, 10.5));
 
-    text1_ = new QLineEdit(QStringLiteral("10"), this);
+    // The text after the font: a text box lays out its text at once, and would first do so in
+    // the system's font, which the window does not use.
+    text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(twipsRect(9120, 4980, 735, 315));
     text1_->setFont(design::font(Song, 10.5));
+    text1_->setText(QStringLiteral("10"));
     text1_->setAccessibleName(label3->text());
     design::keepSystemFrame(text1_);
 
