@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app_icon.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QPixmap>
@@ -14,9 +15,7 @@ namespace {
 // cover launchers and menus at larger sizes.
 constexpr int LargestWindowIcon = 64;
 
-} // namespace
-
-QIcon appIcon() {
+QIcon decodeIcon() {
     // Walk the embedded hicolor folders ("32x32", ...) rather than repeat the list of sizes here.
     const QDir root(QStringLiteral(":/icons/hicolor"));
     QIcon icon;
@@ -34,6 +33,21 @@ QIcon appIcon() {
             icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
+}
+
+} // namespace
+
+QIcon appIcon() {
+    // Decoded once for the application and both windows, and let go with the application.
+    static QIcon* decoded = nullptr;
+    if (!decoded) {
+        decoded = new QIcon(decodeIcon());
+        qAddPostRoutine([] {
+            delete decoded;
+            decoded = nullptr;
+        });
+    }
+    return *decoded;
 }
 
 } // namespace vornask

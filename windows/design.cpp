@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "design.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -64,6 +65,15 @@ void setUpLabel(QLabel& label, const char* name, QRect geometry, const QFont& fo
     label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label.setFocusPolicy(Qt::NoFocus);
     paintWhite(&label);
+}
+
+void keepSystemFrame(QWidget* control) {
+    // The style draws a frame from the ground colour, which the control takes from its window.
+    const QPalette system = QApplication::palette(control);
+    QPalette palette = control->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setBrush(group, QPalette::Window, system.brush(group, QPalette::Window));
+    control->setPalette(palette);
 }
 
 } // namespace vornask::design

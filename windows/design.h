@@ -37,6 +37,10 @@ QStringList fontFamilies(Face face);
 // The white ground of the design's windows and labels.
 void paintWhite(QWidget* widget);
 
+// A framed control on a white window (a list, a text box) keeps the frame the system's colours
+// give it, instead of one drawn from the window's white.
+void keepSystemFrame(QWidget* control);
+
 // A regular-weight font of the design at the given point size.
 QFont font(Face face, qreal pointSize);
 

@@ -13,6 +13,7 @@
 #include "texts.h"
 #include "uniform_rows.h"
 #include "version.h"
+#include "white_button.h"
 #include "winners_list.h"
 
 #include <QContextMenuEvent>
@@ -28,19 +29,9 @@ namespace vornask {
 
 namespace {
 
-// White graphical-style buttons in every state; the frame alone shows hover, focus and a press.
-// No outline: the style would fill a focused button with its tinted focus rectangle. Only the
-// window's own buttons: a message box it owns keeps the system's look.
-const QString ButtonStyle =
-    QStringLiteral("#Form1 > QPushButton { background-color: #ffffff; color: #000000;"
-                   " border: 1px solid #a0a0a0; border-radius: 2px; padding: 0px; outline: none; }"
-                   "#Form1 > QPushButton:hover { border-color: #3c8fdc; }"
-                   "#Form1 > QPushButton:focus { border-color: #0067c0; }"
-                   "#Form1 > QPushButton:pressed { border-color: #00447f; }");
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         qreal points) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new WhiteButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFont(design::font(design::Face::Song, points));
@@ -60,8 +51,6 @@ Form1::Form1(Services services, RosterInUse roster, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(design::twipsSize(9975, 6840));
     design::paintWhite(this);
-    // One sheet for all the buttons, parsed once.
-    setStyleSheet(ButtonStyle);
     setWindowIcon(appIcon());
     createControls();
     createMenu();
@@ -98,6 +87,7 @@ void Form1::createControls() {
     useUniformRows(*winnersList_);
     // Buttons and labels are named by their text; the list and the text box by their captions.
     winnersList_->setAccessibleName(winnersCaption->text());
+    design::keepSystemFrame(winnersList_);
 
     // The buttons beside the list, and 开始, in the order of their tab index.
     const struct {
@@ -130,11 +120,15 @@ void Form1::createControls() {
         this, form1::SpeedCaption, QStringLiteral("速度"), twipsRect(8640, 5040, 495, 255),
         design::font(design::Face::Song, 10.5));
 
-    speedBox_ = new QLineEdit(QStringLiteral("10"), this);
+    // The text after the font: a text box lays out its text at once, and would first do so in
+    // the system's font, which the window does not use.
+    speedBox_ = new QLineEdit(this);
     speedBox_->setObjectName(QLatin1String(form1::SpeedBox));
     speedBox_->setGeometry(twipsRect(9120, 4980, 735, 315));
     speedBox_->setFont(design::font(design::Face::Song, 10.5));
+    speedBox_->setText(QStringLiteral("10"));
     speedBox_->setAccessibleName(speedCaption->text());
+    design::keepSystemFrame(speedBox_);
 
     QWidget* order[] = {drawButton_,     winnersList_,  clearListButton_, deleteButton_,
                         settingsButton_, addButton_,    clearNameButton_, quitButton_,

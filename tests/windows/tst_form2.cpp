@@ -35,6 +35,8 @@ void TestForm2::windowAtStart() {
     QCOMPARE(settings->windowTitle(), u"设置"_s);
     QCOMPARE(settings->size(), QSize(502, 315)); // 7530 x 4725 twips
     QVERIFY(!settings->windowIcon().isNull());
+    // Read once for the program: the same pictures as the main window's.
+    QCOMPARE(settings->windowIcon().cacheKey(), h_->form->windowIcon().cacheKey());
     QVERIFY(!settings->parentWidget());
     QCOMPARE(settings->windowModality(), Qt::NonModal);
     QVERIFY(settings->testAttribute(Qt::WA_DeleteOnClose));
