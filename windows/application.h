@@ -8,7 +8,7 @@ namespace vornask {
 void setUpScaling();
 
 // The program's name, desktop entry and icon and Qt's own texts in Chinese, set once the
-// QApplication exists.
+// QApplication exists; the system's fonts begin to be read in the background.
 void setUpApplication();
 
 } // namespace vornask
