@@ -2,31 +2,12 @@
 #include "application.h"
 
 #include "app_icon.h"
+#include "system_fonts.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QThreadPool>
 #include <QTranslator>
 
 namespace vornask {
-
-namespace {
-
-// Qt reads the system's fonts when a text is first measured: on Linux some 6 ms, most of it
-// fontconfig reading its configuration. Begun on another thread, that reading goes on beside
-// the building of the main window, whose first text is measured only after most of its
-// controls are made.
-void readFontsInBackground() {
-    QThreadPool::globalInstance()->start([] {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        static_cast<void>(QFontDatabase::families());
-#else
-        static_cast<void>(QFontDatabase().families());
-#endif
-    });
-}
-
-} // namespace
 
 void setUpScaling() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
@@ -41,7 +22,7 @@ void setUpScaling() {
 }
 
 void setUpApplication() {
-    readFontsInBackground();
+    startReadingSystemFonts();
     // No display name: Qt would append it to every window caption, and the captions are fixed.
     QApplication::setApplicationName(QStringLiteral("vornask-draw"));
     QApplication::setDesktopFileName(QStringLiteral("vornask-draw"));

@@ -7,6 +7,14 @@ vornask_median() {
         END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# The median of the ratios of two lists taken in turn, the first number of $1 over the first of
+# $2 and so on: each start set against the one beside it in time, so that the slow and fast
+# moments of a shared machine fall on both.
+vornask_median_ratio() {
+    vornask_median "$(paste -d ' ' <(tr ' ' '\n' <<<"$1" | grep .) <(tr ' ' '\n' <<<"$2" | grep .) |
+        awk '{ printf "%.6f\n", $1 / $2 }')"
+}
+
 # Calls `$1 A` and `$1 B` $2 times each, which goes first alternating so that neither always
 # follows the other, after one uncounted call of each with `warm` as second argument: it fills
 # the caches of the disk and the fonts. A and B are $3 and $4, `app` and `reference` unless
