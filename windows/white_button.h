@@ -6,10 +6,10 @@
 namespace vornask {
 
 // A button of the main window: white in every state, its caption black in the middle, a thin
-// frame with rounded corners alone showing hover, focus and a press. It paints itself, as a
-// style sheet on the window did pixel for pixel: the sheet put every control of the window
-// under Qt's style-sheet style, which cost the start about 2 ms. To Qt and to assistive
-// technology it is a QPushButton: it has no meta-object of its own.
+// frame with rounded corners alone showing hover, focus and a press. It paints itself rather
+// than through a style sheet, which draws the same pixels but puts every control of its window
+// under Qt's style-sheet style, about 2 ms of the start. To Qt and to assistive technology it
+// is a QPushButton: it has no meta-object of its own.
 class WhiteButton final : public QPushButton {
 public:
     WhiteButton(const QString& caption, QWidget* parent);

@@ -193,14 +193,18 @@ void TestForm1Design::backgroundsAreWhite() {
 
 void TestForm1Design::buttonsStayWhiteInEveryState_data() {
     QTest::addColumn<QString>("state");
-    QTest::newRow("reached with Tab") << u"focus"_s;
-    QTest::newRow("under the mouse") << u"hover"_s;
-    QTest::newRow("held down") << u"down"_s;
+    QTest::addColumn<QColor>("frame");
+    QTest::newRow("at rest") << u"rest"_s << QColor(0xa0, 0xa0, 0xa0);
+    QTest::newRow("reached with Tab") << u"focus"_s << QColor(0x00, 0x67, 0xc0);
+    QTest::newRow("under the mouse") << u"hover"_s << QColor(0x3c, 0x8f, 0xdc);
+    QTest::newRow("held down") << u"down"_s << QColor(0x00, 0x44, 0x7f);
 }
 
-// Focus, hover and a press show in the frame; the face stays white.
+// Focus, hover and a press show in the frame, a press over focus and focus over the mouse; the
+// face stays white.
 void TestForm1Design::buttonsStayWhiteInEveryState() {
     QFETCH(QString, state);
+    QFETCH(QColor, frame);
     for (QPushButton* button : h_->form->findChildren<QPushButton*>()) {
         const QString name = button->objectName();
         if (state == u"focus"_s) {
@@ -211,9 +215,13 @@ void TestForm1Design::buttonsStayWhiteInEveryState() {
             QTest::mouseMove(button);
             if (!button->underMouse())
                 QSKIP("This platform does not report the mouse entering a control");
-        } else {
+        } else if (state == u"down"_s) {
             button->setDown(true);
         }
+        const QColor shown =
+            button->hasFocus() && state != u"down"_s ? QColor(0x00, 0x67, 0xc0) : frame;
+        const QImage alone = button->grab().toImage();
+        QCOMPARE(QColor(alone.pixel(0, alone.height() / 2)).name(), shown.name());
         const QImage face = h_->form->grab().toImage().copy(button->geometry());
         button->setDown(false);
         for (const QPoint at : {QPoint(4, 4), QPoint(face.width() - 5, face.height() - 5),
