@@ -116,28 +116,26 @@ Decoded fromUtf16(const QByteArray& bytes, bool bigEndian) {
     return decoded;
 }
 
-// Whether a line in UTF-8 says it was written in UTF-8: it has characters beyond ASCII and
-// all of them are what names are written in. GBK bytes are now and then UTF-8 too, but then
-// of letters from Europe (GBK's pairs read as UTF-8's two-byte sequences), hardly ever of
-// Chinese characters.
+// Whether a line in UTF-8 says it was written in UTF-8: it has Chinese characters, and beyond
+// ASCII nothing but what names are written with. GBK bytes are now and then UTF-8 too, but
+// then of letters from Europe (a pair of GBK read as a two-byte sequence of UTF-8; "路" reads
+// as "·"), hardly ever of Chinese characters.
 bool readsAsNamesInUtf8(QStringView text) {
-    bool beyondAscii = false;
+    bool han = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < 0x80)
+        if (text[i].unicode() < 0x80)
             continue;
-        beyondAscii = true;
-        char32_t c = u;
+        char32_t c = text[i].unicode();
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
-        const bool nameCharacter = QChar::script(c) == QChar::Script_Han || c == U'·' ||
-                                   c == U'・' || c == U'\u3000' || (c >= 0xFF01 && c <= 0xFF5E);
-        if (!nameCharacter)
+        if (QChar::script(c) == QChar::Script_Han)
+            han = true;
+        else if (c != U'·' && c != U'・' && c != U'\u3000' && !(c >= 0xFF01 && c <= 0xFF5E))
             return false;
     }
-    return beyondAscii;
+    return han;
 }
 
 // Without a mark, as editors decide: text that is UTF-8 is UTF-8, since GBK text almost never
