@@ -138,6 +138,23 @@ bool readsAsNamesInUtf8(QStringView text) {
     return han;
 }
 
+// Whether the bytes are ASCII and Chinese characters of GB2312, GBK's common part, which every
+// GBK name is written in: such a line is read as GBK even when it is UTF-8 of Chinese
+// characters too, since so are a few names in GBK (浃剁胶).
+bool isGb2312Hanzi(const QByteArray& bytes) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto first = static_cast<uchar>(bytes[i]);
+        if (first < 0x80)
+            continue;
+        if (first < 0xB0 || first > 0xF7 || i + 1 == bytes.size())
+            return false;
+        const auto second = static_cast<uchar>(bytes[++i]);
+        if (second < 0xA1 || second == 0xFF)
+            return false;
+    }
+    return true;
+}
+
 // Without a mark, as editors decide: text that is UTF-8 is UTF-8, since GBK text almost never
 // is; anything else must be GBK throughout. A line of Chinese characters in UTF-8 among lines
 // that are not UTF-8 is two lists in two encodings put together, which read either way would
@@ -151,7 +168,7 @@ Decoded fromUnmarked(const QByteArray& bytes) {
     forEachLine(bytes, [&](int number, qsizetype start, qsizetype length) {
         const QByteArray line = bytes.mid(start, length);
         if (const std::optional<QString> text = fromUtf8(line)) {
-            if (firstUtf8 == 0 && readsAsNamesInUtf8(*text))
+            if (firstUtf8 == 0 && readsAsNamesInUtf8(*text) && !isGb2312Hanzi(line))
                 firstUtf8 = number;
         } else if (!hasGbkForm(line)) {
             firstNeither = number;

@@ -103,6 +103,10 @@ void TestRosterFile::accepts_data() {
     QTest::newRow("GBK, a line of it UTF-8 by chance")
         << QByteArray::fromHex("c2acc2b70d0ac2b7c2b70d0acdf5cffeb3bf0d0a")
         << QStringList{u"卢  路"_s, u"路  路"_s, u"王晓晨"_s};
+    // Even of Chinese characters: 浃剁胶 reads "䤶罺".
+    QTest::newRow("GBK, a line of it UTF-8 Chinese by chance")
+        << QByteArray::fromHex("cdf5cffeb3bf0d0ae4a4b6e7bdba0d0a")
+        << QStringList{u"王晓晨"_s, u"浃剁胶"_s};
 }
 
 void TestRosterFile::accepts() {
