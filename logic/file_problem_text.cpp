@@ -3,6 +3,15 @@
 
 namespace vornask {
 
+namespace {
+
+// Held open by a program that shares it with no one, as Excel holds what it has open.
+QString inUse() {
+    return QStringLiteral("文件正被其他程序使用（例如 Excel）");
+}
+
+} // namespace
+
 QString fileProblemText(FileProblem problem, const QString& systemReason, int item) {
     switch (problem) {
     case FileProblem::None:
@@ -23,7 +32,7 @@ QString fileProblemText(FileProblem problem, const QString& systemReason, int it
     case FileProblem::NoPermission:
         return QStringLiteral("没有写入权限");
     case FileProblem::InUse:
-        return QStringLiteral("文件正被其他程序使用（例如 Excel），请关闭后再导出");
+        return inUse() + QStringLiteral("，请关闭后再导出");
     case FileProblem::DiskFull:
         return QStringLiteral("磁盘空间不足");
     case FileProblem::TooLarge:
@@ -39,6 +48,22 @@ QString fileProblemText(FileProblem problem, const QString& systemReason, int it
         break;
     }
     return QStringLiteral("未知错误（%1）").arg(systemReason);
+}
+
+QString fileReadingProblemText(FileProblem problem, const QString& systemReason) {
+    switch (problem) {
+    case FileProblem::Folder:
+        return QStringLiteral("这是一个文件夹，不是文本文件");
+    case FileProblem::SpecialFile:
+        return QStringLiteral("这是一个设备、管道等特殊文件，不是文本文件");
+    case FileProblem::NoPermission:
+        return QStringLiteral("没有读取这个文件的权限");
+    case FileProblem::InUse:
+        return inUse() + QStringLiteral("，请先在那个程序中关闭这个文件");
+    default:
+        // The rest say the same of a reading as of a writing.
+        return fileProblemText(problem, systemReason);
+    }
 }
 
 } // namespace vornask

@@ -12,4 +12,7 @@ namespace vornask {
 // item is the list's item (from 1) that holds the character.
 QString fileProblemText(FileProblem problem, const QString& systemReason, int item = 0);
 
+// The reason a file could not be read, in the same terms.
+QString fileReadingProblemText(FileProblem problem, const QString& systemReason);
+
 } // namespace vornask

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "roster_file.h"
 
+#include "file_problem_text.h"
+#include "file_reading.h"
 #include "gbk.h"
 #include "roster.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -24,10 +24,37 @@ QString tooLarge() {
         .arg(MaxRosterFileBytes / (1024 * 1024));
 }
 
+// Calls line(number, start, length) for each line of text, a QByteArray or a QStringView,
+// until it returns false: LF, CR LF and a lone CR each end a line, in every encoding read
+// (none has those bytes inside a character). Every line number the reading gives is counted
+// here.
+template <typename Text, typename Line>
+void forEachLine(const Text& text, Line&& line) {
+    int number = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        if (!line(number++, start, i - start))
+            return;
+        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+}
+
+// Why the bytes are no text, if they are not.
+enum class NoText { None, Unknown, Mixed };
+
 struct Decoded {
     QString text;
     int badLine = 0; // the first line that is not text in the encoding found
+    NoText fault = NoText::None;
 };
+
+Decoded noText(int line, NoText fault = NoText::Unknown) {
+    return {QString(), line, fault};
+}
 
 // The text, when the bytes are UTF-8 throughout: Qt puts U+FFFD in place of each byte
 // sequence that is not, and a class list has no use for that character itself.
@@ -38,24 +65,31 @@ std::optional<QString> fromUtf8(const QByteArray& bytes) {
     return text;
 }
 
-bool isUtf8(const QByteArray& bytes) {
-    return fromUtf8(bytes).has_value();
+// The first line whose bytes the decoding refuses.
+template <typename Decoding>
+int firstLineRefused(const QByteArray& bytes, Decoding&& decoding) {
+    int found = 1;
+    forEachLine(bytes, [&](int number, qsizetype start, qsizetype length) {
+        if (decoding(bytes.mid(start, length)))
+            return true;
+        found = number;
+        return false;
+    });
+    return found;
 }
 
-// The first line holding bytes that are not UTF-8.
 int firstLineNotUtf8(const QByteArray& bytes) {
-    int line = 1;
-    qsizetype start = 0;
-    while (start <= bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        if (!isUtf8(bytes.mid(start, end - start)))
-            return line;
-        ++line;
-        start = end + 1;
-    }
-    return 1;
+    return firstLineRefused(bytes, [](const QByteArray& line) { return fromUtf8(line).has_value(); });
+}
+
+// The line of text that holds the code unit at index.
+int lineOf(QStringView text, qsizetype index) {
+    int found = 1;
+    forEachLine(text, [&](int number, qsizetype start, qsizetype length) {
+        found = number;
+        return index > start + length;
+    });
+    return found;
 }
 
 Decoded fromUtf16(const QByteArray& bytes, bool bigEndian) {
@@ -77,11 +111,82 @@ Decoded fromUtf16(const QByteArray& bytes, bool bigEndian) {
     }
     if (bad < 0 && bytes.size() % 2 != 0)
         bad = text.size();
-    if (bad >= 0) {
-        const QStringView before = QStringView(text).left(bad);
-        decoded.badLine = static_cast<int>(before.count(u'\n')) + 1;
-    }
+    if (bad >= 0)
+        return noText(lineOf(text, bad));
     return decoded;
+}
+
+// Whether a line in UTF-8 says it was written in UTF-8: it has Chinese characters, and beyond
+// ASCII nothing but what names are written with. GBK bytes are now and then UTF-8 too, but
+// then of letters from Europe (a pair of GBK read as a two-byte sequence of UTF-8; "路" reads
+// as "·"), hardly ever of Chinese characters.
+bool readsAsNamesInUtf8(QStringView text) {
+    bool han = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80)
+            continue;
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (QChar::script(c) == QChar::Script_Han)
+            han = true;
+        else if (c != U'·' && c != U'・' && c != U'\u3000' && !(c >= 0xFF01 && c <= 0xFF5E))
+            return false;
+    }
+    return han;
+}
+
+// Whether the bytes are ASCII and Chinese characters of GB2312, GBK's common part, which every
+// GBK name is written in: such a line is read as GBK even when it is UTF-8 of Chinese
+// characters too, since so are a few names in GBK (浃剁胶).
+bool isGb2312Hanzi(const QByteArray& bytes) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto first = static_cast<uchar>(bytes[i]);
+        if (first < 0x80)
+            continue;
+        if (first < 0xB0 || first > 0xF7 || i + 1 == bytes.size())
+            return false;
+        const auto second = static_cast<uchar>(bytes[++i]);
+        if (second < 0xA1 || second == 0xFF)
+            return false;
+    }
+    return true;
+}
+
+// Without a mark, as editors decide: text that is UTF-8 is UTF-8, since GBK text almost never
+// is; anything else must be GBK throughout. A line of Chinese characters in UTF-8 among lines
+// that are not UTF-8 is two lists in two encodings put together, which read either way would
+// show names no one wrote.
+Decoded fromUnmarked(const QByteArray& bytes) {
+    if (std::optional<QString> text = fromUtf8(bytes))
+        return {*text};
+    int firstUtf8 = 0;
+    int firstGbk = 0;
+    int firstNeither = 0;
+    forEachLine(bytes, [&](int number, qsizetype start, qsizetype length) {
+        const QByteArray line = bytes.mid(start, length);
+        if (const std::optional<QString> text = fromUtf8(line)) {
+            if (firstUtf8 == 0 && readsAsNamesInUtf8(*text) && !isGb2312Hanzi(line))
+                firstUtf8 = number;
+        } else if (!hasGbkForm(line)) {
+            firstNeither = number;
+            return false;
+        } else if (firstGbk == 0) {
+            firstGbk = number;
+        }
+        return true;
+    });
+    if (firstNeither > 0)
+        return noText(firstNeither);
+    if (firstUtf8 > 0)
+        return noText(std::max(firstUtf8, firstGbk), NoText::Mixed);
+    if (std::optional<QString> text = fromGbk(bytes))
+        return {*text};
+    // Pairs of GBK's form that stand for no character.
+    return noText(
+        firstLineRefused(bytes, [](const QByteArray& line) { return fromGbk(line).has_value(); }));
 }
 
 Decoded decode(const QByteArray& bytes) {
@@ -89,19 +194,13 @@ Decoded decode(const QByteArray& bytes) {
         const QByteArray rest = bytes.mid(3);
         if (std::optional<QString> text = fromUtf8(rest))
             return {*text};
-        return {QString(), firstLineNotUtf8(rest)};
+        return noText(firstLineNotUtf8(rest));
     }
     if (bytes.startsWith("\xFF\xFE"))
         return fromUtf16(bytes.mid(2), false);
     if (bytes.startsWith("\xFE\xFF"))
         return fromUtf16(bytes.mid(2), true);
-    // Without a mark, as editors decide: text that is UTF-8 is UTF-8, since GBK text almost
-    // never is; anything else must be GBK throughout.
-    if (std::optional<QString> text = fromUtf8(bytes))
-        return {*text};
-    if (std::optional<QString> text = fromGbk(bytes))
-        return {*text};
-    return {QString(), firstLineNotUtf8(bytes)};
+    return fromUnmarked(bytes);
 }
 
 bool isBlank(QChar c) {
@@ -135,19 +234,34 @@ QString codePoint(char32_t c) {
     return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-// A name as a message quotes it: not the whole of a line that is far too long.
-QString quoted(QStringView name) {
-    constexpr qsizetype Shown = 24;
-    if (name.size() <= Shown)
-        return QStringLiteral("“%1”").arg(name);
-    return QStringLiteral("“%1……”").arg(name.left(Shown));
-}
 
 // The code point at i, and how many code units it takes.
 std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
     if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
         return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
     return {text[i].unicode(), 1};
+}
+
+// A name as a message quotes it: not the whole of a line that is far too long, and each
+// control character a box as "□", since a line or paragraph separator would break the
+// message's line, and a character that turns the writing direction would turn the message.
+QString quoted(QStringView name) {
+    constexpr qsizetype Shown = 24;
+    QString shown;
+    qsizetype i = 0;
+    while (i < name.size()) {
+        const auto [c, units] = codePointAt(name, i);
+        if (i + units > Shown)
+            break;
+        if (isControl(c))
+            shown += u'□';
+        else
+            shown += name.mid(i, units);
+        i += units;
+    }
+    if (i < name.size())
+        shown += QStringLiteral("……");
+    return QStringLiteral("“%1”").arg(shown);
 }
 
 struct Name {
@@ -259,17 +373,10 @@ public:
     RosterReading read(QStringView text) {
         // When the whole text has a code in GBK, no name needs to be tried on its own.
         fileInGbk_ = gbk_.holds(text);
-        // LF, CR LF and a lone CR each end a line.
-        int number = 1;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
-                continue;
-            line(number++, text.mid(start, i - start));
-            if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
+        forEachLine(text, [&](int number, qsizetype start, qsizetype length) {
+            line(number, text.mid(start, length));
+            return true;
+        });
         return finish();
     }
 
@@ -342,34 +449,29 @@ RosterReading readRoster(const QByteArray& bytes, Namesakes namesakes) {
     if (bytes.size() > MaxRosterFileBytes)
         return refusedFor(0, tooLarge());
     const Decoded decoded = decode(bytes);
-    if (decoded.badLine > 0)
+    if (decoded.fault == NoText::Unknown)
         return refusedFor(decoded.badLine,
                           QStringLiteral("无法识别文件的编码（不是 UTF-8、UTF-16 或 GBK）；") +
                               SaveAsUtf8);
+    if (decoded.fault == NoText::Mixed)
+        return refusedFor(decoded.badLine,
+                          QStringLiteral("文件中混有两种编码，这一行与前面的行不同（两份名单"
+                                         "合在一起时常会这样）；") +
+                              SaveAsUtf8 + QStringLiteral("，并改正其中显示不对的名字"));
     // A name and its line end take some six bytes at the least.
     return Reader(bytes.size() / 6 + 1, namesakes).read(decoded.text);
 }
 
 RosterReading readRosterFile(const QString& path, QByteArray* bytes, Namesakes namesakes) {
-    const QFileInfo info(path);
-    QFile file(path);
-    QByteArray content;
-    QString problem;
-    if (info.isDir())
-        problem = QStringLiteral("这是一个文件夹，不是文本文件");
-    else if (info.exists() && !info.isReadable())
-        problem = QStringLiteral("没有读取这个文件的权限");
-    else if (!file.open(QIODevice::ReadOnly))
-        problem = QStringLiteral("无法打开文件（%1）").arg(file.errorString());
-    else if (file.size() > MaxRosterFileBytes)
-        problem = tooLarge();
-    else if (content = file.read(MaxRosterFileBytes + 1); file.error() != QFileDevice::NoError)
-        problem = QStringLiteral("无法读取文件（%1）").arg(file.errorString());
+    FileContent content = readRegularFile(path, MaxRosterFileBytes);
+    if (content.problem != FileProblem::None)
+        return refusedFor(0, fileReadingProblemText(content.problem, content.systemReason));
+    // Larger than any class list: not kept either.
+    if (content.bytes.size() > MaxRosterFileBytes)
+        return refusedFor(0, tooLarge());
     if (bytes)
-        *bytes = content;
-    if (!problem.isEmpty())
-        return refusedFor(0, problem);
-    return readRoster(content, namesakes);
+        *bytes = content.bytes;
+    return readRoster(content.bytes, namesakes);
 }
 
 } // namespace vornask

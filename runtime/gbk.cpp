@@ -31,4 +31,24 @@ std::optional<QByteArray> toGbk(QStringView text) {
     return encoder.encode(text);
 }
 
+bool hasGbkForm(const QByteArray& bytes) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto first = static_cast<uchar>(bytes[i]);
+        if (first < 0x80)
+            continue;
+        if (first == 0x80 || first == 0xFF || i + 1 == bytes.size())
+            return false;
+        const auto second = static_cast<uchar>(bytes[++i]);
+        if (second < 0x40 || second == 0x7F || second == 0xFF)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> fromGbk(const QByteArray& bytes) {
+    if (!hasGbkForm(bytes))
+        return std::nullopt;
+    return systemFromGbk(bytes);
+}
+
 } // namespace vornask

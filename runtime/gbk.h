@@ -43,4 +43,13 @@ std::optional<QByteArray> toGbk(QStringView text);
 // that a file in another code page is never read as a wrong name.
 std::optional<QString> fromGbk(const QByteArray& bytes);
 
+// Whether the bytes have the form of GBK, judged alike on every system (the systems' own
+// converters differ: Qt's takes 0xFF for a character of its own): ASCII bytes, and pairs of a
+// first byte 0x81 to 0xFE and a second 0x40 to 0x7E or 0x80 to 0xFE. 0x80 and 0xFF begin no
+// character.
+bool hasGbkForm(const QByteArray& bytes);
+
+// The system's own conversion of bytes of that form, which fromGbk calls.
+std::optional<QString> systemFromGbk(const QByteArray& bytes);
+
 } // namespace vornask

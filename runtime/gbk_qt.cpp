@@ -33,7 +33,7 @@ std::optional<QByteArray> GbkEncoder::convert(QStringView text) {
     return bytes;
 }
 
-std::optional<QString> fromGbk(const QByteArray& bytes) {
+std::optional<QString> systemFromGbk(const QByteArray& bytes) {
     QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         return std::nullopt;

@@ -33,7 +33,7 @@ std::optional<QByteArray> GbkEncoder::convert(QStringView text) {
     return bytes;
 }
 
-std::optional<QString> fromGbk(const QByteArray& bytes) {
+std::optional<QString> systemFromGbk(const QByteArray& bytes) {
     QTextCodec* codec = gbkCodec();
     if (!codec)
         return std::nullopt;

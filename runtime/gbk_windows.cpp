@@ -43,7 +43,7 @@ std::optional<QByteArray> GbkEncoder::convert(QStringView text) {
     return bytes;
 }
 
-std::optional<QString> fromGbk(const QByteArray& bytes) {
+std::optional<QString> systemFromGbk(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return QString();
     if (bytes.size() > INT_MAX)

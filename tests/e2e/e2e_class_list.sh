@@ -93,6 +93,18 @@ e2e_expect_exit 1 no_main_window
 cmp -s "$E2E_DIR/$list_name" "$work/faulty.txt" || e2e_fail "the faulty list was changed"
 echo "faulty list: refused, no window, status 1"
 
+# A pipe of the list's name, which no one writes into: the program does not wait on it but
+# refuses it as it refuses a faulty list (its reason: a special file, not a text file).
+begin_case pipe
+mkfifo "$E2E_DIR/$list_name"
+env -u XDG_CONFIG_HOME HOME="$CASE_HOME" "$E2E_DIR/vornask-draw" >"$E2E_DIR/output.log" 2>&1 &
+E2E_PID=$!
+e2e_wait_for_title 名单有误 >/dev/null || e2e_fail "no message box '名单有误' for a pipe"
+no_main_window
+e2e_dismiss 名单有误
+e2e_expect_exit 1 no_main_window
+echo "a pipe named as the list: refused at once, no window, status 1"
+
 # 编辑名单 with a stand-in for the desktop's editor (xdg-open, first in PATH): it keeps a copy
 # of the file it is given, then saves the class in next.txt over it as editors do, through a
 # new file renamed over the old one.

@@ -16,6 +16,8 @@ private slots:
     void everyCommonCauseIsChinese_data();
     void everyCommonCauseIsChinese();
     void unknownCauseKeepsTheSystemsWords();
+    void aReadingSaysWhatToDo_data();
+    void aReadingSaysWhatToDo();
 };
 
 void TestFileProblemText::everyCommonCauseIsChinese_data() {
@@ -53,6 +55,24 @@ void TestFileProblemText::everyCommonCauseIsChinese() {
 void TestFileProblemText::unknownCauseKeepsTheSystemsWords() {
     const QString text = vornask::fileProblemText(FileProblem::Other, u"Stale file handle"_s);
     QCOMPARE(text, u"未知错误（Stale file handle）"_s);
+}
+
+void TestFileProblemText::aReadingSaysWhatToDo_data() {
+    QTest::addColumn<FileProblem>("problem");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("held open") << FileProblem::InUse
+                               << u"文件正被其他程序使用（例如 Excel），请先在那个程序中关闭这个文件"_s;
+    QTest::newRow("no permission") << FileProblem::NoPermission << u"没有读取这个文件的权限"_s;
+    QTest::newRow("a folder") << FileProblem::Folder << u"这是一个文件夹，不是文本文件"_s;
+    QTest::newRow("a device or a pipe")
+        << FileProblem::SpecialFile << u"这是一个设备、管道等特殊文件，不是文本文件"_s;
+    QTest::newRow("disk error") << FileProblem::DeviceError << u"磁盘读写出错"_s;
+}
+
+void TestFileProblemText::aReadingSaysWhatToDo() {
+    QFETCH(FileProblem, problem);
+    QFETCH(QString, text);
+    QCOMPARE(vornask::fileReadingProblemText(problem, u"Sharing violation"_s), text);
 }
 
 QTEST_GUILESS_MAIN(TestFileProblemText)

@@ -3,8 +3,13 @@
 #include "roster.h"
 #include "roster_file.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using vornask::readRoster;
 using vornask::RosterReading;
@@ -50,6 +55,8 @@ private slots:
     void accepts();
     void refuses_data();
     void refuses();
+    void quotesALineHarmlessly_data();
+    void quotesALineHarmlessly();
     void fromOneToTenThousandNames();
     void listsTheFirstFaultsAndCountsTheRest();
     void tellsOfNamesakes();
@@ -91,6 +98,15 @@ void TestRosterFile::accepts_data() {
     QTest::newRow("ten characters, the widest")
         << utf8(u"一二三四五六七八九十\n"_s) << QStringList{u"一二三四五六七八九十"_s};
     QTest::newRow("the last character GBK has") << utf8(u"一  龥\n"_s) << QStringList{u"一  龥"_s};
+
+    // GBK of which a line is UTF-8 by chance, of letters: 卢路 reads "¬·", 路路 "··".
+    QTest::newRow("GBK, a line of it UTF-8 by chance")
+        << QByteArray::fromHex("c2acc2b70d0ac2b7c2b70d0acdf5cffeb3bf0d0a")
+        << QStringList{u"卢  路"_s, u"路  路"_s, u"王晓晨"_s};
+    // Even of Chinese characters: 浃剁胶 reads "䤶罺".
+    QTest::newRow("GBK, a line of it UTF-8 Chinese by chance")
+        << QByteArray::fromHex("cdf5cffeb3bf0d0ae4a4b6e7bdba0d0a")
+        << QStringList{u"王晓晨"_s, u"浃剁胶"_s};
 }
 
 void TestRosterFile::accepts() {
@@ -126,6 +142,27 @@ void TestRosterFile::refuses_data() {
         << before + utf8(u"一二三四五六七八九十一\r\n"_s) << 3 << u"太长"_s;
     QTest::newRow("neither UTF-8 nor GBK")
         << before + QByteArray("\x81\x20\r\n") << 3 << u"无法识别文件的编码"_s;
+    // Bytes that begin no GBK character, which a converter may still take for one of its own.
+    const QByteArray gbk = QByteArray::fromHex("cdf5cffeb3bf0d0ac0eecbbcd4b60d0a");
+    QTest::newRow("0xFF and 0x80 after two good lines")
+        << before + QByteArray("\xFF\xFE\xFD\x80\r\n") << 3 << u"无法识别文件的编码"_s;
+    QTest::newRow("0xFF after two GBK lines")
+        << gbk + QByteArray("\xFF\xFE\xFD\x80\r\n") << 3 << u"无法识别文件的编码"_s;
+    QTest::newRow("0x80 alone in GBK") << gbk + QByteArray("\x80\r\n") << 3 << u"无法识别"_s;
+    // Two lists put together, each line of the UTF-8 one an even number of bytes, as if GBK.
+    const QByteArray evenUtf8 = utf8(u"王晓\r\n吴迪\r\n"_s);
+    const QByteArray gbkLine = QByteArray::fromHex("c1d6d4f3d3ee0d0a"); // 林泽宇
+    QTest::newRow("UTF-8, then a GBK line") << evenUtf8 + gbkLine << 3 << u"混有两种编码"_s;
+    QTest::newRow("GBK, then UTF-8 lines") << gbkLine + evenUtf8 << 2 << u"混有两种编码"_s;
+    QTest::newRow("UTF-8, ASCII, then GBK")
+        << evenUtf8 + QByteArray("Tom Li\r\n") + gbk << 4 << u"混有两种编码"_s;
+    // Each fault on its own line, whatever the line ends.
+    QTest::newRow("lone CRs, then a bad UTF-8 line")
+        << utf8(u"王晓晨\r李思远\r吴迪\r"_s, true) + QByteArray("\xC1\xD6\r") << 4 << u"无法识别"_s;
+    QTest::newRow("lone CRs in GBK, then a bad byte")
+        << QByteArray::fromHex("cdf5cffeb3bf0dc0eecbbcd4b60dff0d") << 3 << u"无法识别"_s;
+    QTest::newRow("lone CRs in UTF-16, then a lone surrogate")
+        << utf16(u"王晓晨\r李思远\r"_s + QChar(0xD842) + u"\r"_s, false) << 3 << u"无法识别"_s;
     QTest::newRow("UTF-8 with a mark, then a bad byte")
         << utf8(u"王晓晨\n李思远\n"_s, true) + QByteArray("\xC1\xD6\n") << 3 << u"另存为"_s;
     QTest::newRow("UTF-16 cut in half a character")
@@ -151,6 +188,24 @@ void TestRosterFile::refuses() {
     if (line >= 0)
         QCOMPARE(reading.faults.first().line, line);
     QVERIFY2(reading.faults.first().text.contains(reason), qPrintable(faults(reading)));
+}
+
+void TestRosterFile::quotesALineHarmlessly_data() {
+    QTest::addColumn<QString>("character");
+    // What would break the message's line, or turn its writing direction.
+    for (const char16_t c : {u'\u2028', u'\u2029', u'\u0085', u'\v', u'\f', u'\u202E', u'\u200B'})
+        QTest::addRow("U+%04X", unsigned(c)) << QString(QChar(c));
+}
+
+void TestRosterFile::quotesALineHarmlessly() {
+    QFETCH(QString, character);
+    const RosterReading reading = readRoster(utf8(u"王晓晨\n孙明"_s + character + u"轩\n"_s));
+    QCOMPARE(reading.faults.size(), 1);
+    const vornask::RosterNote& fault = reading.faults.first();
+    QCOMPARE(fault.line, 2);
+    const QString code =
+        u"U+%1"_s.arg(unsigned(character.at(0).unicode()), 4, 16, QLatin1Char('0')).toUpper();
+    QCOMPARE(fault.text, u"“孙明□轩”中有控制字符 %1，请删去"_s.arg(code));
 }
 
 void TestRosterFile::fromOneToTenThousandNames() {
@@ -205,6 +260,22 @@ void TestRosterFile::readsAFileOrSaysWhyItCannot() {
     QCOMPARE(missing.faults.first().line, 0);
     const RosterReading folderItself = vornask::readRosterFile(folder.path());
     QVERIFY(folderItself.faults.first().text.contains(u"文件夹"_s));
+
+#ifdef Q_OS_WIN
+    // Held open by a program that shares it with no one, as Excel holds what it opens.
+    const HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(
+                                        QDir::toNativeSeparators(path).utf16()),
+                                    GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+    const RosterReading inUse = vornask::readRosterFile(path);
+    CloseHandle(held);
+    QCOMPARE(inUse.faults.first().text,
+             u"文件正被其他程序使用（例如 Excel），请先在那个程序中关闭这个文件"_s);
+#else
+    // A device is never read: it may have no end, or wait for what it gives.
+    const RosterReading device = vornask::readRosterFile(u"/dev/zero"_s);
+    QCOMPARE(device.faults.first().text, u"这是一个设备、管道等特殊文件，不是文本文件"_s);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestRosterFile)

@@ -35,7 +35,7 @@ vornask_roster_case(one_name ACCEPT EDIT EMPTY ADD "王晓晨")
 # Refused, with the line to correct.
 vornask_roster_case(empty_file REFUSE 1 "文件中没有名字" EDIT EMPTY)
 vornask_roster_case(not_in_gbk REFUSE 14 "“刘䶮”中的“䶮”不在 GBK 字符集中" EDIT SPELL 14 "刘䶮")
-vornask_roster_case(one_line_in_another_encoding REFUSE 16 "无法识别文件的编码"
+vornask_roster_case(one_line_in_another_encoding REFUSE 16 "文件中混有两种编码"
     EDIT BYTES 16 "c1d6d4f3d3ee")
 vornask_roster_case(two_columns REFUSE 9 "只保留姓名一列" EDIT SPELL 9 "周浩然\t男")
 vornask_roster_case(many_faults REFUSE 20 "太长" SAYS "……另有 23 行有误"
