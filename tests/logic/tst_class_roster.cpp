@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,8 @@ private slots:
     void findsTheClassListAtStart_data();
     void findsTheClassListAtStart();
     void refusesAFaultyListAtStart();
+    void aRefusalSaysEachReasonOnceAndCountsTheRest_data();
+    void aRefusalSaysEachReasonOnceAndCountsTheRest();
     void editingWithoutAListWritesTheClassFirst();
     void editingOpensTheListInUse();
     void aListThatCannotBeWrittenIsNotOpened();
@@ -115,6 +118,52 @@ void TestClassRoster::refusesAFaultyListAtStart() {
     QVERIFY(start.refusal.contains(u"第 2 行：“刘䶮”中的“䶮”"_s));
     QVERIFY(start.refusal.contains(u"第 3 行："_s));
     QCOMPARE(rosterRefusalTitle(), u"名单有误"_s);
+}
+
+void TestClassRoster::aRefusalSaysEachReasonOnceAndCountsTheRest_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("faultyLines"); // lines said or counted; a reason of the file, one
+
+    QByteArray sheet;
+    for (int i = 0; i < 53; ++i)
+        sheet += "2026001\t\xE7\x8E\x8B\n"; // 2026001<tab>王
+    QTest::newRow("two columns from Excel")
+        << sheet << u"第 1–53 行：这一行有制表符或逗号"_s << 53;
+
+    QByteArray different;
+    for (int i = 1; i <= 30; ++i)
+        different += u"刘䶮%1\r\n"_s.arg(i).toUtf8();
+    QTest::newRow("thirty different reasons") << different << u"第 1 行：“刘䶮1”"_s << 30;
+
+    QByteArray tooMany = different;
+    for (int i = 0; i < MaxRosterSize; ++i)
+        tooMany += u"张%1\n"_s.arg(i).toUtf8();
+    QTest::newRow("too many names as well")
+        << tooMany << u"第 10001 行：这是第 10001 个名字：名单最多 10000 个名字，文件中有 10030 个"_s
+        << 31;
+}
+
+void TestClassRoster::aRefusalSaysEachReasonOnceAndCountsTheRest() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    QFETCH(int, faultyLines);
+    Fixture f;
+    QVERIFY(writeFile(f.inProgram(), bytes));
+    const QString refusal = findStartingRoster(f.folders).refusal;
+    QVERIFY2(refusal.contains(said), qPrintable(refusal));
+    QStringList reasons;
+    int further = 0;
+    for (const QString& line : refusal.split(u'\n')) {
+        if (line.startsWith(u"第 "_s))
+            reasons.append(line.section(u'：', 1));
+        else if (line.startsWith(u"……另有 "_s))
+            further = line.section(u' ', 1, 1).toInt();
+    }
+    // Each reason once, and each faulty line said or counted once.
+    QCOMPARE(QSet<QString>(reasons.cbegin(), reasons.cend()).size(), reasons.size());
+    const int listed = said.contains(u"–"_s) ? faultyLines : int(reasons.size());
+    QCOMPARE(listed + further, faultyLines);
 }
 
 void TestClassRoster::editingWithoutAListWritesTheClassFirst() {
