@@ -108,10 +108,15 @@ ClassRoster::ClassRoster(RosterInUse start, const Folders& folders, TextEditor& 
 void ClassRoster::edit() {
     if ((inUse_.path.isEmpty() || !QFileInfo::exists(inUse_.path)) && !writeClassList())
         return;
-    if (!editor_.edit(inUse_.path))
+    // The editor may tell of its failure after this roster is gone, with the program ending.
+    const QString path = inUse_.path;
+    editor_.edit(path, [this, alive = std::weak_ptr<int>(alive_), path] {
+        if (alive.expired())
+            return;
         messages_.show(QStringLiteral("无法打开文本编辑器。请自己打开名单文件：\n%1")
-                           .arg(shownPath(inUse_.path)),
+                           .arg(shownPath(path)),
                        texts::notice());
+    });
 }
 
 bool ClassRoster::writeClassList() {
@@ -119,13 +124,16 @@ bool ClassRoster::writeClassList() {
     // program. UTF-8 with a byte-order mark and CR LF, which even Notepad on Windows 7 reads.
     const PlacedFile placed = writeBesideProgram(
         folders_, rosterFileName(), inUse_.roster.entries(), TextEncoding::Utf8WithMark);
-    const FileAttempt& attempt = placed.last();
     if (!placed.written()) {
+        // Both places, when both were tried: the teacher may be able to free either.
+        const FileAttempt& beside = placed.beside;
         messages_.show(QStringLiteral("无法写出名单文件“%1”。\n原因：%2")
-                           .arg(shownPath(attempt.path), failureReason(attempt)),
+                               .arg(shownPath(beside.path), failureReason(beside)) +
+                           documentsFolderFailure(placed),
                        texts::notice());
         return false;
     }
+    const FileAttempt& attempt = placed.last();
     QFile file(attempt.path);
     inUse_.path = attempt.path;
     inUse_.bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

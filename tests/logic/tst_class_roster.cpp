@@ -193,11 +193,23 @@ void TestClassRoster::editingOpensTheListInUse() {
     QVERIFY(!QFile::exists(f.inProgram()));
     QCOMPARE(readFile(f.inDocuments()), QByteArray("\xEF\xBB\xBFwho\r\n"));
 
-    // No editor to open it with: the teacher is told where the file is.
+    // No editor to open it with, said by the system at once or once it has tried: either
+    // way the teacher is told where the file is.
+    f.editor.failLater();
+    QCOMPARE(f.messages.shown.size(), 1);
     f.editor.opens = false;
     roster.edit();
-    QCOMPARE(f.messages.shown.size(), 1);
-    QVERIFY(f.messages.shown[0].text.contains(QDir::toNativeSeparators(f.inDocuments())));
+    QCOMPARE(f.messages.shown.size(), 2);
+    for (const ShownMessage& shown : f.messages.shown) {
+        QVERIFY(shown.text.startsWith(u"无法打开文本编辑器"_s));
+        QVERIFY(shown.text.contains(QDir::toNativeSeparators(f.inDocuments())));
+    }
+    // Told after the program has let go of the class list: nothing to say it in.
+    f.editor.opens = true;
+    roster.edit();
+    f.classRoster.reset();
+    f.editor.failLater();
+    QCOMPARE(f.messages.shown.size(), 2);
 }
 
 void TestClassRoster::aListThatCannotBeWrittenIsNotOpened() {
@@ -208,14 +220,30 @@ void TestClassRoster::aListThatCannotBeWrittenIsNotOpened() {
     roster.edit();
     QCOMPARE(f.editor.edited, QStringList{f.inDocuments()});
 
-    // Neither folder: nothing is opened, and the teacher is told why.
+    // Neither folder: nothing is opened, and the teacher is told of each place tried and why.
     Fixture g;
     g.folders.program = g.root.filePath(u"missing/program"_s);
     g.folders.documents = QString();
     g.start().edit();
     QVERIFY(g.editor.edited.isEmpty());
     QCOMPARE(g.messages.shown.size(), 1);
-    QVERIFY(g.messages.shown[0].text.startsWith(u"无法写出名单文件"_s));
+    const auto inProgram = [](const Fixture& fixture) {
+        return QDir::toNativeSeparators(QDir(fixture.folders.program).filePath(rosterFileName()));
+    };
+    QCOMPARE(g.messages.shown[0].text, u"无法写出名单文件“%1”。\n原因：该文件夹不允许新建文件"
+                                       "\n找不到用户的文档文件夹，名单无法改存到别处。"_s
+                                           .arg(inProgram(g)));
+
+    Fixture h;
+    h.folders.program = h.root.filePath(u"missing/program"_s);
+    QVERIFY(QDir().mkpath(h.inDocuments())); // a folder where the file would go
+    h.start().edit();
+    QVERIFY(h.editor.edited.isEmpty());
+    QCOMPARE(h.messages.shown.size(), 1);
+    QCOMPARE(h.messages.shown[0].text,
+             u"无法写出名单文件“%1”。\n原因：该文件夹不允许新建文件"
+             "\n改存到“%2”也失败了。\n原因：该名称已被一个文件夹占用"_s
+                 .arg(inProgram(h), QDir::toNativeSeparators(h.inDocuments())));
 }
 
 void TestClassRoster::aSavedListIsTheClassFromTheNextDrawOn() {
