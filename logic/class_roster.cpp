@@ -24,8 +24,10 @@ constexpr int ShownRuns = 3;
 
 int rowsOf(QStringView line) {
     int width = 0;
-    for (const QChar c : line)
-        width += c.unicode() < 0x1100 || c.isLowSurrogate() ? 1 : 2;
+    for (const QChar c : line) {
+        if (!c.isLowSurrogate())
+            width += c.unicode() < 0x1100 ? 1 : 2;
+    }
     return std::max(1, (width + RowWidth - 1) / RowWidth);
 }
 

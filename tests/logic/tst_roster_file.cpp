@@ -219,7 +219,7 @@ void TestRosterFile::saysEachReasonOnceWithItsLines() {
     QStringList lines;
     int faultyLines = reading.unlistedFaults;
     for (const vornask::RosterFault& fault : reading.faults) {
-        lines.append(vornask::faultLinesText(fault, 4) + u"："_s + fault.text);
+        lines.append(vornask::faultLinesText(fault, vornask::KeptRuns) + u"："_s + fault.text);
         faultyLines += fault.lines;
     }
     const QString all = lines.join(u'\n');

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The box that refuses a faulty class list, shown as the program shows it, fits a screen of
 // 1024 x 768 above its task bar, with its button on the screen: at 100 % (run with
-// QT_SCALE_FACTOR=1) and at 150 % (QT_SCALE_FACTOR=1.5, or a Windows screen at that scale).
+// QT_SCALE_FACTOR=1) and at 150 % (QT_SCALE_FACTOR=1.5).
 
 #include "application.h"
 #include "class_roster.h"

@@ -13,10 +13,9 @@ source "$here/../../scripts/lib/wine.sh"
 
 base="$1"
 shift
-# Room for the windows at twice their size (tst_hidpi), or the screen a suite asks for in
-# VORNASK_WINE_SCREEN (tst_refusal_box: a small one).
+# Room for the windows at twice their size (tst_hidpi).
 trap 'vornask_wine_end; vornask_stop_xvfb' EXIT
-vornask_start_xvfb "${VORNASK_WINE_SCREEN:-2560x1600}"
+vornask_start_xvfb 2560x1600
 vornask_wine_begin "$base"
 # Windows left to Wine rather than to a window manager, of which there is none here: Wine then
 # hides a window at once instead of waiting two seconds for one to take it away.
