@@ -115,9 +115,9 @@ void ClassRoster::edit() {
     editor_.edit(path, [this, alive = std::weak_ptr<int>(alive_), path] {
         if (alive.expired())
             return;
-        messages_.show(QStringLiteral("无法打开文本编辑器。请自己打开名单文件：\n%1")
-                           .arg(shownPath(path)),
-                       texts::notice());
+        messages_.show(
+            QStringLiteral("无法打开文本编辑器。请自己打开名单文件：\n%1").arg(shownPath(path)),
+            texts::notice());
     });
 }
 

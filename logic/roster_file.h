@@ -35,10 +35,10 @@ inline constexpr int KeptRuns = 4;
 
 // A reason a class list is refused for, said once for every line that has it.
 struct RosterFault {
-    int line = 0;         // the first line with it; 0: the file as a whole
-    QString text;         // in Chinese
-    QList<LineRun> runs;  // the lines with it, the first KeptRuns runs of them
-    int lines = 1;        // how many lines have it
+    int line = 0;        // the first line with it; 0: the file as a whole
+    QString text;        // in Chinese
+    QList<LineRun> runs; // the lines with it, the first KeptRuns runs of them
+    int lines = 1;       // how many lines have it
 };
 
 struct RosterNote {
@@ -47,9 +47,10 @@ struct RosterNote {
 };
 
 struct RosterReading {
-    QStringList entries;       // the names, stored as shown; empty when refused
-    QList<RosterFault> faults; // the first ListedFaults reasons, in the order first met
-    int unlistedFaults = 0;    // lines with a reason beyond those
+    QStringList entries;         // the names, stored as shown; empty when refused
+    QList<RosterFault> faults;   // the first ListedFaults reasons, in the order first met (a
+                                 // class too large first)
+    int unlistedFaults = 0;      // lines with a reason beyond those
     QList<RosterNote> namesakes; // a name that repeats an earlier line, when asked for
 
     bool accepted() const { return faults.isEmpty(); }

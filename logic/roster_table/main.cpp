@@ -26,9 +26,8 @@ void print(std::FILE* stream, const QString& file, int line, const QString& text
 void printFaults(const QString& file, const vornask::RosterReading& reading) {
     for (const vornask::RosterFault& fault : reading.faults)
         print(stderr, file, fault.line,
-              fault.lines > 1
-                  ? vornask::faultLinesText(fault) + QStringLiteral("：") + fault.text
-                  : fault.text);
+              fault.lines > 1 ? vornask::faultLinesText(fault) + QStringLiteral("：") + fault.text
+                              : fault.text);
     if (reading.unlistedFaults > 0)
         std::fprintf(stderr, "%s: ……另有 %d 行有误\n", qUtf8Printable(file),
                      reading.unlistedFaults);

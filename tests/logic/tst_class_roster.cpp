@@ -128,8 +128,7 @@ void TestClassRoster::aRefusalSaysEachReasonOnceAndCountsTheRest_data() {
     QByteArray sheet;
     for (int i = 0; i < 53; ++i)
         sheet += "2026001\t\xE7\x8E\x8B\n"; // 2026001<tab>王
-    QTest::newRow("two columns from Excel")
-        << sheet << u"第 1–53 行：这一行有制表符或逗号"_s << 53;
+    QTest::newRow("two columns from Excel") << sheet << u"第 1–53 行：这一行有制表符或逗号"_s << 53;
 
     QByteArray different;
     for (int i = 1; i <= 30; ++i)
@@ -140,8 +139,8 @@ void TestClassRoster::aRefusalSaysEachReasonOnceAndCountsTheRest_data() {
     for (int i = 0; i < MaxRosterSize; ++i)
         tooMany += u"张%1\n"_s.arg(i).toUtf8();
     QTest::newRow("too many names as well")
-        << tooMany << u"第 10001 行：这是第 10001 个名字：名单最多 10000 个名字，文件中有 10030 个"_s
-        << 31;
+        << tooMany
+        << u"第 10001 行：这是第 10001 个名字：名单最多 10000 个名字，文件中有 10030 个"_s << 31;
 }
 
 void TestClassRoster::aRefusalSaysEachReasonOnceAndCountsTheRest() {
@@ -230,9 +229,9 @@ void TestClassRoster::aListThatCannotBeWrittenIsNotOpened() {
     const auto inProgram = [](const Fixture& fixture) {
         return QDir::toNativeSeparators(QDir(fixture.folders.program).filePath(rosterFileName()));
     };
-    QCOMPARE(g.messages.shown[0].text, u"无法写出名单文件“%1”。\n原因：该文件夹不允许新建文件"
-                                       "\n找不到用户的文档文件夹，名单无法改存到别处。"_s
-                                           .arg(inProgram(g)));
+    QCOMPARE(g.messages.shown[0].text,
+             u"无法写出名单文件“%1”。\n原因：该文件夹不允许新建文件"
+             "\n找不到用户的文档文件夹，名单无法改存到别处。"_s.arg(inProgram(g)));
 
     Fixture h;
     h.folders.program = h.root.filePath(u"missing/program"_s);
@@ -242,8 +241,8 @@ void TestClassRoster::aListThatCannotBeWrittenIsNotOpened() {
     QCOMPARE(h.messages.shown.size(), 1);
     QCOMPARE(h.messages.shown[0].text,
              u"无法写出名单文件“%1”。\n原因：该文件夹不允许新建文件"
-             "\n改存到“%2”也失败了。\n原因：该名称已被一个文件夹占用"_s
-                 .arg(inProgram(h), QDir::toNativeSeparators(h.inDocuments())));
+             "\n改存到“%2”也失败了。\n原因：该名称已被一个文件夹占用"_s.arg(
+                 inProgram(h), QDir::toNativeSeparators(h.inDocuments())));
 }
 
 void TestClassRoster::aSavedListIsTheClassFromTheNextDrawOn() {

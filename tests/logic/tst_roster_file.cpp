@@ -166,7 +166,7 @@ void TestRosterFile::fromOneToTenThousandNames() {
 void TestRosterFile::saysEachReasonOnceWithItsLines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("said"); // each reason with its lines
-    QTest::addColumn<int>("unlisted"); // lines with a reason not kept
+    QTest::addColumn<int>("unlisted");     // lines with a reason not kept
     const QString columns = u"这一行有制表符或逗号"_s;
 
     // Excel's two columns: the same fault on every line, said once.
@@ -178,9 +178,10 @@ void TestRosterFile::saysEachReasonOnceWithItsLines_data() {
     // Runs of lines, broken by good names, an empty line or another fault.
     const QByteArray runs =
         utf8(u"孙\t明\n王晓晨\n\n孙\t明\n刘䶮\n孙\t明\n孙\t明\n孙\t明\n王晓晨\n孙,明\n"_s);
-    QTest::newRow("runs")
-        << runs
-        << QStringList{u"第 1、4、6–8、10 行："_s + columns, u"第 5 行：“刘䶮”中的“䶮”"_s} << 0;
+    QTest::newRow("runs") << runs
+                          << QStringList{u"第 1、4、6–8、10 行："_s + columns,
+                                         u"第 5 行：“刘䶮”中的“䶮”"_s}
+                          << 0;
     // More runs than are kept: the first of them, and how many lines in all.
     QTest::newRow("more runs") << runs + utf8(u"王晓晨\n孙\t明\n"_s)
                                << QStringList{u"第 1、4、6–8、10 等 7 行："_s + columns,
@@ -204,8 +205,8 @@ void TestRosterFile::saysEachReasonOnceWithItsLines_data() {
     QByteArray tooMany = quoting + manyNames(vornask::MaxRosterSize) + utf8(u"孙\t明\n"_s);
     QTest::newRow("too many names")
         << tooMany
-        << QStringList{u"第 10001 行：这是第 10001 个名字：名单最多 10000 个名字，文件中有 %1 个"_s.arg(
-                           vornask::ListedFaults + 8 + vornask::MaxRosterSize),
+        << QStringList{u"第 10001 行：这是第 10001 个名字：名单最多 10000 个名字，文件中有 %1 个"_s
+                           .arg(vornask::ListedFaults + 8 + vornask::MaxRosterSize),
                        u"第 1、%1 行：“刘䶮1”"_s.arg(vornask::ListedFaults + 6)}
         << 7 + 1;
 }
@@ -229,8 +230,8 @@ void TestRosterFile::saysEachReasonOnceWithItsLines() {
     QVERIFY(reading.faults.size() <= vornask::ListedFaults);
     QCOMPARE(reading.unlistedFaults, unlisted);
     // Every faulty line is in a reason or counted, once (here each has one tab, comma or 䶮).
-    const int faulty = int(bytes.count('\t') + bytes.count(',') +
-                           QString::fromUtf8(bytes).count(u"䶮"_s));
+    const int faulty =
+        int(bytes.count('\t') + bytes.count(',') + QString::fromUtf8(bytes).count(u"䶮"_s));
     QCOMPARE(faultyLines, faulty + (reading.faults.first().text.contains(u"10001"_s) ? 1 : 0));
 }
 

@@ -117,9 +117,9 @@ void TestRefusalBox::fitsTheScreen() {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QString folder = root.path();
-    for (const QString& name : {u"2026学年第一学期高一（3）班班会课资料"_s,
-                                u"课堂上用的小程序和各班的学生名单"_s,
-                                u"vornask-draw-2.0-windows-portable"_s})
+    for (const QString& name :
+         {u"2026学年第一学期高一（3）班班会课资料"_s, u"课堂上用的小程序和各班的学生名单"_s,
+          u"vornask-draw-2.0-windows-portable"_s})
         folder = QDir(folder).filePath(name);
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(writeFile(QDir(folder).filePath(rosterFileName()), bytes));
