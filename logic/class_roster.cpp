@@ -8,27 +8,63 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vornask {
 
 namespace {
 
-// The reasons a class list is refused, the first lines first.
-QString faultLines(const RosterReading& reading) {
-    QString text;
-    for (const RosterNote& fault : reading.faults) {
-        text += QLatin1Char('\n');
-        if (fault.line > 0)
-            text += QStringLiteral("第 %1 行：").arg(fault.line);
-        text += fault.text;
+// The box of a refusal fits a small screen, 1024 x 768 at 150 %, above its task bar: it lays
+// the text out in rows of some RowWidth half-width characters (a Chinese one takes two), and
+// has room for MessageRows of them.
+constexpr int RowWidth = 40;
+constexpr int MessageRows = 20;
+// The runs of lines named for one reason; the others are counted.
+constexpr int ShownRuns = 3;
+
+int rowsOf(QStringView line) {
+    int width = 0;
+    for (const QChar c : line) {
+        if (!c.isLowSurrogate())
+            width += c.unicode() < 0x1100 ? 1 : 2;
     }
-    if (reading.unlistedFaults > 0)
-        text += QStringLiteral("\n……另有 %1 行有误").arg(reading.unlistedFaults);
-    return text;
+    return std::max(1, (width + RowWidth - 1) / RowWidth);
 }
 
+int rowsOf(const QStringList& lines) {
+    int rows = 0;
+    for (const QString& line : lines)
+        rows += rowsOf(line);
+    return rows;
+}
+
+QString faultLine(const RosterFault& fault) {
+    const QString lines = faultLinesText(fault, ShownRuns);
+    return lines.isEmpty() ? fault.text : lines + QStringLiteral("：") + fault.text;
+}
+
+// The file, the reasons it is refused for, as many as fit with the rest (the first always),
+// the count of the other faulty lines, and what the program does.
 QString refusal(const QString& path, const RosterReading& reading, const QString& outcome) {
-    return QStringLiteral("名单文件有误：\n%1\n%2\n\n%3")
-        .arg(shownPath(path), faultLines(reading), outcome);
+    const QStringList before{QStringLiteral("名单文件有误："), shownPath(path), QString()};
+    const QStringList after{QString(), outcome};
+    const QString further = QStringLiteral("……另有 %1 行有误");
+    int room = MessageRows - rowsOf(before) - rowsOf(after) - 1;
+    QStringList reasons;
+    int unlisted = reading.unlistedFaults;
+    for (const RosterFault& fault : reading.faults) {
+        const QString line = faultLine(fault);
+        if (!reasons.isEmpty() && rowsOf(line) > room) {
+            room = 0;
+            unlisted += fault.lines;
+            continue;
+        }
+        room -= rowsOf(line);
+        reasons.append(line);
+    }
+    if (unlisted > 0)
+        reasons.append(further.arg(unlisted));
+    return (before + reasons + after).join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -74,10 +110,15 @@ ClassRoster::ClassRoster(RosterInUse start, const Folders& folders, TextEditor& 
 void ClassRoster::edit() {
     if ((inUse_.path.isEmpty() || !QFileInfo::exists(inUse_.path)) && !writeClassList())
         return;
-    if (!editor_.edit(inUse_.path))
-        messages_.show(QStringLiteral("无法打开文本编辑器。请自己打开名单文件：\n%1")
-                           .arg(shownPath(inUse_.path)),
-                       texts::notice());
+    // The editor may tell of its failure after this roster is gone, with the program ending.
+    const QString path = inUse_.path;
+    editor_.edit(path, [this, alive = std::weak_ptr<int>(alive_), path] {
+        if (alive.expired())
+            return;
+        messages_.show(
+            QStringLiteral("无法打开文本编辑器。请自己打开名单文件：\n%1").arg(shownPath(path)),
+            texts::notice());
+    });
 }
 
 bool ClassRoster::writeClassList() {
@@ -85,13 +126,16 @@ bool ClassRoster::writeClassList() {
     // program. UTF-8 with a byte-order mark and CR LF, which even Notepad on Windows 7 reads.
     const PlacedFile placed = writeBesideProgram(
         folders_, rosterFileName(), inUse_.roster.entries(), TextEncoding::Utf8WithMark);
-    const FileAttempt& attempt = placed.last();
     if (!placed.written()) {
+        // Both places, when both were tried: the teacher may be able to free either.
+        const FileAttempt& beside = placed.beside;
         messages_.show(QStringLiteral("无法写出名单文件“%1”。\n原因：%2")
-                           .arg(shownPath(attempt.path), failureReason(attempt)),
+                               .arg(shownPath(beside.path), failureReason(beside)) +
+                           documentsFolderFailure(placed),
                        texts::notice());
         return false;
     }
+    const FileAttempt& attempt = placed.last();
     QFile file(attempt.path);
     inUse_.path = attempt.path;
     inUse_.bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

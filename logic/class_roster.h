@@ -70,6 +70,7 @@ private:
     MessageBox& messages_;
     QByteArray lastRefused_; // a faulty list already told of
     std::function<void()> replaced_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(); // for the editor's late word
 };
 
 } // namespace vornask

@@ -30,14 +30,9 @@ QString report(const PlacedFile& placed) {
     const FileAttempt& beside = placed.beside;
     if (beside.written())
         return QStringLiteral("导出完毕");
-    if (placed.noDocumentsFolder)
-        return failure(beside) + QStringLiteral("\n找不到用户的文档文件夹，名单无法改存到别处。");
-    if (!placed.moved)
-        return failure(beside);
+    if (!placed.written())
+        return failure(beside) + documentsFolderFailure(placed);
     const FileAttempt& moved = *placed.moved;
-    if (!moved.written())
-        return failure(beside) + QStringLiteral("\n改存到“%1”也失败了。\n原因：%2")
-                                     .arg(shownPath(moved.path), failureReason(moved));
     // A folder that takes no new file is where an installed program lives: the documents
     // folder is then the list's place, not a fault to warn of.
     QString text =

@@ -59,6 +59,15 @@ PlacedFile writeBesideProgram(const Folders& folders, const QString& fileName,
     return placed;
 }
 
+QString documentsFolderFailure(const PlacedFile& placed) {
+    if (placed.noDocumentsFolder)
+        return QStringLiteral("\n找不到用户的文档文件夹，名单无法改存到别处。");
+    if (!placed.moved || placed.moved->written())
+        return QString();
+    return QStringLiteral("\n改存到“%1”也失败了。\n原因：%2")
+        .arg(shownPath(placed.moved->path), failureReason(*placed.moved));
+}
+
 QString failureReason(const FileAttempt& attempt) {
     return fileProblemText(attempt.problem, attempt.systemReason, attempt.badLine + 1);
 }

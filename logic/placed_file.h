@@ -37,6 +37,10 @@ struct PlacedFile {
 PlacedFile writeBesideProgram(const Folders& folders, const QString& fileName,
                               const QStringList& lines, TextEncoding encoding);
 
+// After the program's folder refused the file, what became of it in the documents folder when
+// that failed too, as further lines of a message; empty when it was written or not tried.
+QString documentsFolderFailure(const PlacedFile& placed);
+
 // Why an attempt failed, in the user's words.
 QString failureReason(const FileAttempt& attempt);
 

@@ -242,11 +242,12 @@ std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
     return {text[i].unicode(), 1};
 }
 
-// A name as a message quotes it: not the whole of a line that is far too long, and each
-// control character a box as "□", since a line or paragraph separator would break the
-// message's line, and a character that turns the writing direction would turn the message.
+// A name as a message quotes it: not the whole of a line that is far too long, which would
+// take rows of the message for each reason; and each control character as "□", since a line
+// or paragraph separator would break the message's line, and a character that turns the
+// writing direction would turn the message.
 QString quoted(QStringView name) {
-    constexpr qsizetype Shown = 24;
+    constexpr qsizetype Shown = 12;
     QString shown;
     qsizetype i = 0;
     while (i < name.size()) {
@@ -354,10 +355,13 @@ QStringView trimmed(QStringView line) {
     return line.mid(begin, end - begin);
 }
 
-// A reading refused for one fault.
+// A reading refused for one fault of the file as a whole, or of one line.
 RosterReading refusedFor(int line, const QString& text) {
     RosterReading refused;
-    refused.faults.append({line, text});
+    RosterFault fault{line, text, {}, 1};
+    if (line > 0)
+        fault.runs.append({line, line});
+    refused.faults.append(fault);
     return refused;
 }
 
@@ -381,11 +385,24 @@ public:
     }
 
 private:
+    // Each reason once, with its lines: a sheet pasted from Excel has the same fault on every
+    // line, and a message cannot be as tall as the sheet.
     void fault(int line, const QString& text) {
-        if (reading_.faults.size() < ListedFaults)
-            reading_.faults.append({line, text});
-        else
+        if (const auto known = reasons_.constFind(text); known != reasons_.cend()) {
+            RosterFault& fault = reading_.faults[*known];
+            ++fault.lines;
+            if (fault.runs.last().last == line - 1)
+                fault.runs.last().last = line;
+            else if (fault.runs.size() < KeptRuns)
+                fault.runs.append({line, line});
+            return;
+        }
+        if (reading_.faults.size() == ListedFaults) {
             ++reading_.unlistedFaults;
+            return;
+        }
+        reasons_.insert(text, static_cast<int>(reading_.faults.size()));
+        reading_.faults.append({line, text, {{line, line}}, 1});
     }
 
     void line(int number, QStringView text) {
@@ -395,13 +412,14 @@ private:
         ++found_;
         if (found_ == MaxRosterSize + 1)
             beyondLine_ = number;
-        if (found_ > MaxRosterSize)
-            return;
         const Name read = readName(name, gbk_, fileInGbk_);
         if (!read.fault.isEmpty()) {
             fault(number, read.fault);
             return;
         }
+        // Beyond the largest class a line is only looked at for the faults to count.
+        if (found_ > MaxRosterSize)
+            return;
         if (namesakes_ == Namesakes::Noted)
             noteNamesake(number, read.entry);
         reading_.entries.append(read.entry);
@@ -417,14 +435,20 @@ private:
     }
 
     RosterReading finish() {
-        if (found_ > MaxRosterSize)
-            fault(beyondLine_,
-                  QStringLiteral("这是第 %1 个名字：名单最多 %2 个名字，文件中有 %3 个")
-                      .arg(MaxRosterSize + 1)
-                      .arg(MaxRosterSize)
-                      .arg(found_));
+        // Said first, whatever else is wrong: no correcting of lines makes such a file a class.
+        if (found_ > MaxRosterSize) {
+            if (reading_.faults.size() == ListedFaults)
+                reading_.unlistedFaults += reading_.faults.takeLast().lines;
+            reading_.faults.prepend(
+                refusedFor(beyondLine_,
+                           QStringLiteral("这是第 %1 个名字：名单最多 %2 个名字，文件中有 %3 个")
+                               .arg(MaxRosterSize + 1)
+                               .arg(MaxRosterSize)
+                               .arg(found_))
+                    .faults.first());
+        }
         if (found_ == 0)
-            fault(0, QStringLiteral("文件中没有名字：请每行写一个名字"));
+            reading_ = refusedFor(0, QStringLiteral("文件中没有名字：请每行写一个名字"));
         if (!reading_.accepted())
             reading_.entries.clear();
         return std::move(reading_);
@@ -433,6 +457,7 @@ private:
     RosterReading reading_;
     GbkEncoder gbk_;
     QHash<QString, int> firstLines_;
+    QHash<QString, int> reasons_; // where in the faults each reason is
     Namesakes namesakes_;
     int found_ = 0;
     int beyondLine_ = 0;
@@ -440,6 +465,22 @@ private:
 };
 
 } // namespace
+
+QString faultLinesText(const RosterFault& fault, int runs) {
+    if (fault.runs.isEmpty())
+        return QString();
+    QStringList shown;
+    int said = 0;
+    for (const LineRun& run : fault.runs.mid(0, runs)) {
+        shown.append(run.first == run.last ? QString::number(run.first)
+                                           : QStringLiteral("%1–%2").arg(run.first).arg(run.last));
+        said += run.last - run.first + 1;
+    }
+    const QString lines = shown.join(QStringLiteral("、"));
+    if (said < fault.lines)
+        return QStringLiteral("第 %1 等 %2 行").arg(lines).arg(fault.lines);
+    return QStringLiteral("第 %1 行").arg(lines);
+}
 
 QString rosterFileName() {
     return QStringLiteral("Vornask名单.txt");

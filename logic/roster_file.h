@@ -20,22 +20,46 @@ inline constexpr qsizetype MaxRosterFileBytes = 4 * 1024 * 1024;
 // ten Chinese characters whole at its smallest size.
 inline constexpr int MaxNameHalfWidths = 20;
 
-// The faulty lines listed in a message; the rest are counted.
+// The different reasons a reading keeps, each with its lines; lines with further reasons are
+// only counted.
 inline constexpr int ListedFaults = 20;
 
+// Consecutive line numbers, first to last.
+struct LineRun {
+    int first = 0;
+    int last = 0;
+};
+
+// Runs kept of the lines that have one reason: enough for a message to name the first few.
+inline constexpr int KeptRuns = 4;
+
+// A reason a class list is refused for, said once for every line that has it.
+struct RosterFault {
+    int line = 0;        // the first line with it; 0: the file as a whole
+    QString text;        // in Chinese
+    QList<LineRun> runs; // the lines with it, the first KeptRuns runs of them
+    int lines = 1;       // how many lines have it
+};
+
 struct RosterNote {
-    int line = 0; // 0: the file as a whole
+    int line = 0;
     QString text; // in Chinese
 };
 
 struct RosterReading {
-    QStringList entries;      // the names, stored as shown; empty when refused
-    QList<RosterNote> faults; // the first ListedFaults faults
-    int unlistedFaults = 0;
+    QStringList entries;         // the names, stored as shown; empty when refused
+    QList<RosterFault> faults;   // the first ListedFaults reasons, in the order first met (a
+                                 // class too large first)
+    int unlistedFaults = 0;      // lines with a reason beyond those
     QList<RosterNote> namesakes; // a name that repeats an earlier line, when asked for
 
     bool accepted() const { return faults.isEmpty(); }
 };
+
+// The lines of a fault as a message names them: "第 3 行", "第 1–53 行", "第 2、5、9–12 行",
+// the first `runs` runs of them and, when there are more, "等 40 行". Empty for the file as a
+// whole.
+QString faultLinesText(const RosterFault& fault, int runs = KeptRuns);
 
 // Whether to say which names repeat an earlier line: right for namesakes, so the program does
 // not ask, but a build warns of them in case they are slips.

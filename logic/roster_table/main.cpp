@@ -5,8 +5,9 @@
 // the entries as stored, one a line (UTF-8), and the class as the file a teacher edits, which
 // the portable program comes with (UTF-8 with a byte-order mark and CR LF, as 编辑名单 writes
 // it, so that Notepad on Windows 7 reads it too). A refused list writes nothing: its faults go
-// to the standard error as "<file>:<line>: <reason>", and the exit status is 1. Namesakes are
-// accepted and reported on the standard output the same way.
+// to the standard error as "<file>:<line>: <reason>", each reason once at its first line with
+// the other lines it is on, and the exit status is 1. Namesakes are accepted and reported on
+// the standard output the same way.
 #include "roster_file.h"
 
 #include <QFile>
@@ -16,10 +17,20 @@
 
 namespace {
 
-void print(std::FILE* stream, const QString& file, const QList<vornask::RosterNote>& notes) {
-    for (const vornask::RosterNote& note : notes)
-        std::fprintf(stream, "%s:%d: %s\n", qUtf8Printable(file), note.line > 0 ? note.line : 1,
-                     qUtf8Printable(note.text));
+void print(std::FILE* stream, const QString& file, int line, const QString& text) {
+    std::fprintf(stream, "%s:%d: %s\n", qUtf8Printable(file), line > 0 ? line : 1,
+                 qUtf8Printable(text));
+}
+
+// Each reason once, at its first line, with the others it is on.
+void printFaults(const QString& file, const vornask::RosterReading& reading) {
+    for (const vornask::RosterFault& fault : reading.faults)
+        print(stderr, file, fault.line,
+              fault.lines > 1 ? vornask::faultLinesText(fault) + QStringLiteral("：") + fault.text
+                              : fault.text);
+    if (reading.unlistedFaults > 0)
+        std::fprintf(stderr, "%s: ……另有 %d 行有误\n", qUtf8Printable(file),
+                     reading.unlistedFaults);
 }
 
 // The initialiser of a table of std::u16string_view: ASCII alone, whatever the compiler's
@@ -58,13 +69,11 @@ int main(int argc, char* argv[]) {
     const vornask::RosterReading reading =
         vornask::readRosterFile(file, nullptr, vornask::Namesakes::Noted);
     if (!reading.accepted()) {
-        print(stderr, file, reading.faults);
-        if (reading.unlistedFaults > 0)
-            std::fprintf(stderr, "%s: ……另有 %d 行有误\n", qUtf8Printable(file),
-                         reading.unlistedFaults);
+        printFaults(file, reading);
         return 1;
     }
-    print(stdout, file, reading.namesakes);
+    for (const vornask::RosterNote& namesake : reading.namesakes)
+        print(stdout, file, namesake.line, namesake.text);
     const QByteArray names = reading.entries.join(QLatin1Char('\n')).toUtf8() + '\n';
     const QByteArray classList =
         "\xEF\xBB\xBF" + reading.entries.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";

@@ -7,7 +7,7 @@ namespace vornask {
 
 class SystemTextEditor final : public TextEditor {
 public:
-    bool edit(const QString& path) override;
+    void edit(const QString& path, std::function<void()> failed) override;
 };
 
 } // namespace vornask

@@ -12,15 +12,16 @@
 
 namespace vornask {
 
-bool SystemTextEditor::edit(const QString& path) {
+void SystemTextEditor::edit(const QString& path, std::function<void()> failed) {
     const QString native = QDir::toNativeSeparators(path);
     const QWidget* window = QApplication::activeWindow();
     const HWND owner = window ? reinterpret_cast<HWND>(window->winId()) : nullptr;
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(owner, L"open", reinterpret_cast<const wchar_t*>(native.utf16()), nullptr,
                       nullptr, SW_SHOWNORMAL));
-    // Values above 32 mean the program was started.
-    return result > 32;
+    // Values above 32 mean the program was started; the shell knows at once.
+    if (result <= 32)
+        failed();
 }
 
 } // namespace vornask

@@ -3,7 +3,8 @@
 # The class list Vornask名单.txt: the one beside the program is drawn from before the one in
 # the documents folder, and either is read in the encodings editors save in; a faulty one
 # stops the program before its window opens; 编辑名单 writes the class out, hands it to the
-# desktop's editor and draws from what the editor saves, keeping the class when that is faulty.
+# desktop's editor and draws from what the editor saves, keeping the class when that is faulty,
+# and tells the teacher when the desktop has no editor for it.
 #
 #   e2e_class_list.sh PROGRAM ROSTER_NAMES (the entries compiled in, one a line)
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -104,6 +105,33 @@ no_main_window
 e2e_dismiss 名单有误
 e2e_expect_exit 1 no_main_window
 echo "a pipe named as the list: refused at once, no window, status 1"
+
+# 编辑名单 on a desktop with no program for text files: xdg-open ends with status 3. The stand-in
+# waits for the test before it ends, as xdg-open may wait for the editor: the window goes on
+# meanwhile, and once it has ended the teacher is told.
+begin_case no_editor
+mkdir "$E2E_DIR/bin" "$E2E_DIR/opened"
+mkfifo "$E2E_DIR/opened/end"
+cat >"$E2E_DIR/bin/xdg-open" <<'EOF'
+#!/usr/bin/env bash
+echo "$1" >>"$EDITOR_LOG/paths"
+read -r _ <"$EDITOR_LOG/end"
+exit 3
+EOF
+chmod +x "$E2E_DIR/bin/xdg-open"
+e2e_class_names 50 丁 >"$E2E_DIR/$list_name"
+launch PATH="$E2E_DIR/bin:$PATH" EDITOR_LOG="$E2E_DIR/opened"
+e2e_context_menu_entry Label2 1 # 编辑名单
+for _ in $(seq 100); do
+    [ -s "$E2E_DIR/opened/paths" ] && break
+    sleep 0.1
+done
+[ -s "$E2E_DIR/opened/paths" ] || e2e_fail "xdg-open was not started"
+e2e_draw_add_export "$E2E_DIR" "$E2E_DIR/$list_name"
+echo >"$E2E_DIR/opened/end"
+e2e_dismiss 提示 # 无法打开文本编辑器, with the file's path
+end_case
+echo "no editor: told once xdg-open ended with status 3, drew '$E2E_NAME' meanwhile"
 
 # 编辑名单 with a stand-in for the desktop's editor (xdg-open, first in PATH): it keeps a copy
 # of the file it is given, then saves the class in next.txt over it as editors do, through a

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,8 @@ private slots:
     void findsTheClassListAtStart_data();
     void findsTheClassListAtStart();
     void refusesAFaultyListAtStart();
+    void aRefusalSaysEachReasonOnceAndCountsTheRest_data();
+    void aRefusalSaysEachReasonOnceAndCountsTheRest();
     void editingWithoutAListWritesTheClassFirst();
     void editingOpensTheListInUse();
     void aListThatCannotBeWrittenIsNotOpened();
@@ -117,6 +120,51 @@ void TestClassRoster::refusesAFaultyListAtStart() {
     QCOMPARE(rosterRefusalTitle(), u"名单有误"_s);
 }
 
+void TestClassRoster::aRefusalSaysEachReasonOnceAndCountsTheRest_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("faultyLines"); // lines said or counted; a reason of the file, one
+
+    QByteArray sheet;
+    for (int i = 0; i < 53; ++i)
+        sheet += "2026001\t\xE7\x8E\x8B\n"; // 2026001<tab>王
+    QTest::newRow("two columns from Excel") << sheet << u"第 1–53 行：这一行有制表符或逗号"_s << 53;
+
+    QByteArray different;
+    for (int i = 1; i <= 30; ++i)
+        different += u"刘䶮%1\r\n"_s.arg(i).toUtf8();
+    QTest::newRow("thirty different reasons") << different << u"第 1 行：“刘䶮1”"_s << 30;
+
+    QByteArray tooMany = different;
+    for (int i = 0; i < MaxRosterSize; ++i)
+        tooMany += u"张%1\n"_s.arg(i).toUtf8();
+    QTest::newRow("too many names as well")
+        << tooMany
+        << u"第 10001 行：这是第 10001 个名字：名单最多 10000 个名字，文件中有 10030 个"_s << 31;
+}
+
+void TestClassRoster::aRefusalSaysEachReasonOnceAndCountsTheRest() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    QFETCH(int, faultyLines);
+    Fixture f;
+    QVERIFY(writeFile(f.inProgram(), bytes));
+    const QString refusal = findStartingRoster(f.folders).refusal;
+    QVERIFY2(refusal.contains(said), qPrintable(refusal));
+    QStringList reasons;
+    int further = 0;
+    for (const QString& line : refusal.split(u'\n')) {
+        if (line.startsWith(u"第 "_s))
+            reasons.append(line.section(u'：', 1));
+        else if (line.startsWith(u"……另有 "_s))
+            further = line.section(u' ', 1, 1).toInt();
+    }
+    // Each reason once, and each faulty line said or counted once.
+    QCOMPARE(QSet<QString>(reasons.cbegin(), reasons.cend()).size(), reasons.size());
+    const int listed = said.contains(u"–"_s) ? faultyLines : int(reasons.size());
+    QCOMPARE(listed + further, faultyLines);
+}
+
 void TestClassRoster::editingWithoutAListWritesTheClassFirst() {
     Fixture f;
     ClassRoster& roster = f.start();
@@ -144,11 +192,23 @@ void TestClassRoster::editingOpensTheListInUse() {
     QVERIFY(!QFile::exists(f.inProgram()));
     QCOMPARE(readFile(f.inDocuments()), QByteArray("\xEF\xBB\xBFwho\r\n"));
 
-    // No editor to open it with: the teacher is told where the file is.
+    // No editor to open it with, said by the system at once or once it has tried: either
+    // way the teacher is told where the file is.
+    f.editor.failLater();
+    QCOMPARE(f.messages.shown.size(), 1);
     f.editor.opens = false;
     roster.edit();
-    QCOMPARE(f.messages.shown.size(), 1);
-    QVERIFY(f.messages.shown[0].text.contains(QDir::toNativeSeparators(f.inDocuments())));
+    QCOMPARE(f.messages.shown.size(), 2);
+    for (const ShownMessage& shown : f.messages.shown) {
+        QVERIFY(shown.text.startsWith(u"无法打开文本编辑器"_s));
+        QVERIFY(shown.text.contains(QDir::toNativeSeparators(f.inDocuments())));
+    }
+    // Told after the program has let go of the class list: nothing to say it in.
+    f.editor.opens = true;
+    roster.edit();
+    f.classRoster.reset();
+    f.editor.failLater();
+    QCOMPARE(f.messages.shown.size(), 2);
 }
 
 void TestClassRoster::aListThatCannotBeWrittenIsNotOpened() {
@@ -159,14 +219,30 @@ void TestClassRoster::aListThatCannotBeWrittenIsNotOpened() {
     roster.edit();
     QCOMPARE(f.editor.edited, QStringList{f.inDocuments()});
 
-    // Neither folder: nothing is opened, and the teacher is told why.
+    // Neither folder: nothing is opened, and the teacher is told of each place tried and why.
     Fixture g;
     g.folders.program = g.root.filePath(u"missing/program"_s);
     g.folders.documents = QString();
     g.start().edit();
     QVERIFY(g.editor.edited.isEmpty());
     QCOMPARE(g.messages.shown.size(), 1);
-    QVERIFY(g.messages.shown[0].text.startsWith(u"无法写出名单文件"_s));
+    const auto inProgram = [](const Fixture& fixture) {
+        return QDir::toNativeSeparators(QDir(fixture.folders.program).filePath(rosterFileName()));
+    };
+    QCOMPARE(g.messages.shown[0].text,
+             u"无法写出名单文件“%1”。\n原因：该文件夹不允许新建文件"
+             "\n找不到用户的文档文件夹，名单无法改存到别处。"_s.arg(inProgram(g)));
+
+    Fixture h;
+    h.folders.program = h.root.filePath(u"missing/program"_s);
+    QVERIFY(QDir().mkpath(h.inDocuments())); // a folder where the file would go
+    h.start().edit();
+    QVERIFY(h.editor.edited.isEmpty());
+    QCOMPARE(h.messages.shown.size(), 1);
+    QCOMPARE(h.messages.shown[0].text,
+             u"无法写出名单文件“%1”。\n原因：该文件夹不允许新建文件"
+             "\n改存到“%2”也失败了。\n原因：该名称已被一个文件夹占用"_s.arg(
+                 inProgram(h), QDir::toNativeSeparators(h.inDocuments())));
 }
 
 void TestClassRoster::aSavedListIsTheClassFromTheNextDrawOn() {

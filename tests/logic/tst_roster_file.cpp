@@ -41,7 +41,7 @@ QByteArray manyNames(int n, const QByteArray& lineEnd = "\n") {
 
 QString faults(const RosterReading& reading) {
     QStringList lines;
-    for (const vornask::RosterNote& fault : reading.faults)
+    for (const vornask::RosterFault& fault : reading.faults)
         lines.append(u"%1: %2"_s.arg(fault.line).arg(fault.text));
     return lines.join(u'\n');
 }
@@ -58,7 +58,8 @@ private slots:
     void quotesALineHarmlessly_data();
     void quotesALineHarmlessly();
     void fromOneToTenThousandNames();
-    void listsTheFirstFaultsAndCountsTheRest();
+    void saysEachReasonOnceWithItsLines_data();
+    void saysEachReasonOnceWithItsLines();
     void tellsOfNamesakes();
     void readsAFileOrSaysWhyItCannot();
 };
@@ -217,16 +218,76 @@ void TestRosterFile::fromOneToTenThousandNames() {
     }
 }
 
-void TestRosterFile::listsTheFirstFaultsAndCountsTheRest() {
-    // A file of faults cannot flood the message: the first twenty, each with its own line.
-    QByteArray bytes = utf8(u"王晓晨\n"_s);
-    for (int i = 0; i < 30; ++i)
-        bytes += utf8(u"孙\t明\n"_s);
+void TestRosterFile::saysEachReasonOnceWithItsLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("said"); // each reason with its lines
+    QTest::addColumn<int>("unlisted");     // lines with a reason not kept
+    const QString columns = u"这一行有制表符或逗号"_s;
+
+    // Excel's two columns: the same fault on every line, said once.
+    QByteArray sheet = utf8(u"王晓晨\n"_s);
+    for (int i = 0; i < 52; ++i)
+        sheet += utf8(u"孙\t明\n"_s);
+    QTest::newRow("two columns") << sheet << QStringList{u"第 2–53 行："_s + columns} << 0;
+
+    // Runs of lines, broken by good names, an empty line or another fault.
+    const QByteArray runs =
+        utf8(u"孙\t明\n王晓晨\n\n孙\t明\n刘䶮\n孙\t明\n孙\t明\n孙\t明\n王晓晨\n孙,明\n"_s);
+    QTest::newRow("runs") << runs
+                          << QStringList{u"第 1、4、6–8、10 行："_s + columns,
+                                         u"第 5 行：“刘䶮”中的“䶮”"_s}
+                          << 0;
+    // More runs than are kept: the first of them, and how many lines in all.
+    QTest::newRow("more runs") << runs + utf8(u"王晓晨\n孙\t明\n"_s)
+                               << QStringList{u"第 1、4、6–8、10 等 7 行："_s + columns,
+                                              u"第 5 行："_s}
+                               << 0;
+
+    // Reasons that quote the name differ line by line; past the reasons kept, lines are
+    // counted, but a reason already said takes in its further lines wherever they are.
+    QByteArray quoting;
+    for (int i = 1; i <= vornask::ListedFaults + 5; ++i)
+        quoting += utf8(u"刘䶮%1\n"_s.arg(i));
+    quoting += utf8(u"刘䶮1\n孙\t明\n"_s);
+    QTest::newRow("different reasons")
+        << quoting
+        << QStringList{u"第 1、%1 行：“刘䶮1”"_s.arg(vornask::ListedFaults + 6),
+                       u"第 %1 行：“刘䶮%1”"_s.arg(vornask::ListedFaults)}
+        << 6;
+
+    // A class too large is said first, whatever came before; the lines after the largest
+    // class are read for their faults too.
+    QByteArray tooMany = quoting + manyNames(vornask::MaxRosterSize) + utf8(u"孙\t明\n"_s);
+    QTest::newRow("too many names")
+        << tooMany
+        << QStringList{u"第 10001 行：这是第 10001 个名字：名单最多 10000 个名字，文件中有 %1 个"_s
+                           .arg(vornask::ListedFaults + 8 + vornask::MaxRosterSize),
+                       u"第 1、%1 行：“刘䶮1”"_s.arg(vornask::ListedFaults + 6)}
+        << 7 + 1;
+}
+
+void TestRosterFile::saysEachReasonOnceWithItsLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, said);
+    QFETCH(int, unlisted);
     const RosterReading reading = readRoster(bytes);
-    QCOMPARE(reading.faults.size(), vornask::ListedFaults);
-    QCOMPARE(reading.unlistedFaults, 10);
-    for (int i = 0; i < reading.faults.size(); ++i)
-        QCOMPARE(reading.faults[i].line, i + 2);
+    QVERIFY(!reading.accepted());
+    QStringList lines;
+    int faultyLines = reading.unlistedFaults;
+    for (const vornask::RosterFault& fault : reading.faults) {
+        lines.append(vornask::faultLinesText(fault, vornask::KeptRuns) + u"："_s + fault.text);
+        faultyLines += fault.lines;
+    }
+    const QString all = lines.join(u'\n');
+    for (const QString& text : said)
+        QVERIFY2(all.contains(text), qPrintable(text + u"\nnot in\n"_s + all));
+    QVERIFY2(lines.first().startsWith(said.first()), qPrintable(all));
+    QVERIFY(reading.faults.size() <= vornask::ListedFaults);
+    QCOMPARE(reading.unlistedFaults, unlisted);
+    // Every faulty line is in a reason or counted, once (here each has one tab, comma or 䶮).
+    const int faulty =
+        int(bytes.count('\t') + bytes.count(',') + QString::fromUtf8(bytes).count(u"䶮"_s));
+    QCOMPARE(faultyLines, faulty + (reading.faults.first().text.contains(u"10001"_s) ? 1 : 0));
 }
 
 void TestRosterFile::tellsOfNamesakes() {

@@ -38,7 +38,7 @@ vornask_roster_case(not_in_gbk REFUSE 14 "“刘䶮”中的“䶮”不在 GBK 
 vornask_roster_case(one_line_in_another_encoding REFUSE 16 "文件中混有两种编码"
     EDIT BYTES 16 "c1d6d4f3d3ee")
 vornask_roster_case(two_columns REFUSE 9 "只保留姓名一列" EDIT SPELL 9 "周浩然\t男")
-vornask_roster_case(many_faults REFUSE 20 "太长" SAYS "……另有 23 行有误"
+vornask_roster_case(many_faults REFUSE 1 "太长" SAYS "第 1–43 行："
     EDIT EVERY "一二三四五六七八九十一")
 
 vornask_roster_case(whole_program PROGRAM SAYS "同名" EDIT EVERY "测  试")

@@ -74,18 +74,30 @@ public:
     QList<QUrl> opened;
 };
 
-// An editor that opens nothing; onEdit stands for what the user does in it.
+// An editor that opens nothing; onEdit stands for what the user does in it. With opens false
+// it fails at once; failLater() is the system telling, after all, that the last file could not
+// be opened.
 class FakeTextEditor final : public TextEditor {
 public:
-    bool edit(const QString& path) override {
+    void edit(const QString& path, std::function<void()> failed) override {
         edited.append(path);
         if (onEdit)
             onEdit(path);
-        return opens;
+        if (opens)
+            failed_ = std::move(failed);
+        else
+            failed();
+    }
+    void failLater() {
+        if (failed_)
+            std::exchange(failed_, {})();
     }
     QStringList edited;
     bool opens = true;
     std::function<void(const QString&)> onEdit;
+
+private:
+    std::function<void()> failed_;
 };
 
 // Tells of a change when the test says one happened.
