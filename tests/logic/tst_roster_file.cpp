@@ -202,7 +202,7 @@ void TestRosterFile::quotesALineHarmlessly() {
     QFETCH(QString, character);
     const RosterReading reading = readRoster(utf8(u"王晓晨\n孙明"_s + character + u"轩\n"_s));
     QCOMPARE(reading.faults.size(), 1);
-    const vornask::RosterNote& fault = reading.faults.first();
+    const vornask::RosterFault& fault = reading.faults.first();
     QCOMPARE(fault.line, 2);
     const QString code =
         u"U+%1"_s.arg(unsigned(character.at(0).unicode()), 4, 16, QLatin1Char('0')).toUpper();
