@@ -14,7 +14,8 @@ if(COMPRESSOR)
 endif()
 execute_process(
     COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${VERSION} -DEXE=${EXE}
-            -DICON=${ICON} -DGUIDE=${guide_copy} -DOUTFILE=${OUTFILE} -DSIZE_KIB=${kib} ${options} ${NSI}
+            -DICON=${ICON} -DGUIDE=${guide_copy} -DOUTFILE=${OUTFILE} -DSIZE_KIB=${kib}
+            ${options} ${NSI}
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "makensis failed (${result})")

@@ -137,6 +137,15 @@ wine_processes() {
     done | sort
 }
 
+# Succeeds while a vornask-draw.exe runs in this prefix, by whomever it was started.
+wine_program_running() {
+    local pid
+    for pid in $(wine_processes); do
+        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q 'vornask-draw\.exe' && return 0
+    done
+    return 1
+}
+
 # Runs a Windows program as wine_run does, then waits for what it started to end as well: the
 # uninstaller hands its work to a copy of itself and returns at once. For a prefix in which
 # another program goes on running, where wineserver -w would wait for that one too.
@@ -177,13 +186,14 @@ wine_press() {
     e2e_fail "no button '$1'; the windows read: $(wine_window_texts)"
 }
 
-# Fails unless the shortcut $1 leads to the Windows path $2 (the shortcut holds it in UTF-16).
+# Fails unless the shortcut $1 leads to the Windows path $2: a shortcut holds the path of what
+# it opens in the ANSI code page (936 here), ended by a zero byte.
 wine_expect_shortcut() {
     local path
-    path="$(printf '%s' "$2" | iconv -f UTF-8 -t UTF-16LE | xxd -p | tr -d '\n')"
+    path="$(printf '%s' "$2" | iconv -f UTF-8 -t GBK | xxd -p | tr -d '\n')00"
     [ -f "$1" ] || e2e_fail "no shortcut $1"
     xxd -p "$1" | tr -d '\n' | grep -qF "$path" ||
-        e2e_fail "the shortcut $1 does not lead to $2: $(strings -el "$1")"
+        e2e_fail "the shortcut $1 does not lead to $2: $(strings "$1" | iconv -f GBK -t UTF-8 -c)"
 }
 
 # Uninstalls the installation in folder $1 silently and fails unless nothing of it is left: the

@@ -48,10 +48,7 @@ wine_expect_shortcut "$INSTALL_DESKTOP_SHORTCUT" "$INSTALL_DIR\vornask-draw.exe"
 wine_expect_shortcut "$INSTALL_GUIDE_SHORTCUT" "$INSTALL_DIR\使用说明.txt"
 cmp "$guide" "$folder/使用说明.txt" || e2e_fail "the guide beside the program is not $guide"
 # Nothing started: the last page, which offers to, is not shown with /S.
-for pid in $(wine_processes); do
-    ! tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q vornask-draw ||
-        e2e_fail "the silent installation started the program: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
-done
+wine_program_running && e2e_fail "the silent installation started the program"
 name="$(wine_installed_value DisplayName)" || e2e_fail "no entry in the list of programs"
 [ "$name" = "Vornask抽签" ] || e2e_fail "the list of programs shows: $name"
 uninstall="$(wine_installed_value QuietUninstallString)"

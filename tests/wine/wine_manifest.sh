@@ -44,7 +44,7 @@ expect "the rights asked for" "string($(element requestedExecutionLevel)/@uiAcce
 expect "the scaling" "normalize-space($(element dpiAware))" true/pm
 # Per monitor v2 would be Qt 6's; nothing beside dpiAware overrides it from Windows 10 1607 on.
 expect "the scaling on Windows 10" "count($(element dpiAwareness))" 0
-controls="$(element dependentAssembly)/$(element assemblyIdentity)"
+controls="$(element dependentAssembly)/*[local-name()='assemblyIdentity']"
 expect "the common controls" "string($controls/@name)" Microsoft.Windows.Common-Controls
 expect "the common controls" "string($controls/@version)" 6.0.0.0
 expect "the common controls" "string($controls/@publicKeyToken)" 6595b64144ccf1df
