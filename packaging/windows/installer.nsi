@@ -28,12 +28,13 @@ ManifestDPIAware true
 
 !define NAME "Vornask抽签"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VornaskDraw"
-; The teachers' guide beside the program.
-!define GUIDE_FILE "使用说明.txt"
+; The teachers' guide beside the program, and its name in the Start menu.
+!define GUIDE_NAME "使用说明"
+!define GUIDE_FILE "${GUIDE_NAME}.txt"
 ; The Start menu's folder of the program and the guide.
 !define START_MENU "$SMPROGRAMS\${NAME}"
 !define SHORTCUT "${START_MENU}\${NAME}.lnk"
-!define GUIDE_SHORTCUT "${START_MENU}\使用说明.lnk"
+!define GUIDE_SHORTCUT "${START_MENU}\${GUIDE_NAME}.lnk"
 ; Where the shortcut was before the Start menu had a folder for the program.
 !define OLD_SHORTCUT "$SMPROGRAMS\${NAME}.lnk"
 !define DESKTOP_SHORTCUT "$DESKTOP\${NAME}.lnk"
