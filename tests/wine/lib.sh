@@ -70,8 +70,10 @@ wine_hand_over() {
 
 # A prefix as wine_e2e_begin makes it, logs in E2E_DIR, and where the installer puts the
 # program: INSTALL_FOLDER in the Program Files of 32-bit programs (INSTALL_DIR as Windows names
-# it), INSTALL_SHORTCUT in the Start menu, INSTALL_KEY the entry in the list of programs (the
-# registry view of 32-bit programs).
+# it); in the Start menu the folder INSTALL_START_MENU, with INSTALL_SHORTCUT to the program
+# and INSTALL_GUIDE_SHORTCUT to the teachers' guide; INSTALL_DESKTOP_SHORTCUT on the desktop of
+# all users; INSTALL_KEY the entry in the list of programs (the registry view of 32-bit
+# programs).
 wine_installer_begin() {
     wine_e2e_begin "$1"
     E2E_DIR="$VORNASK_WINE_DIR/logs"
@@ -83,8 +85,11 @@ wine_installer_begin() {
     fi
     INSTALL_FOLDER="$WINEPREFIX/drive_c/${INSTALL_DIR#C:\\}"
     INSTALL_FOLDER="${INSTALL_FOLDER//\\//}"
-    INSTALL_SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
-    INSTALL_SHORTCUT+="/Vornask抽签.lnk"
+    INSTALL_START_MENU="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    INSTALL_START_MENU+="/Vornask抽签"
+    INSTALL_SHORTCUT="$INSTALL_START_MENU/Vornask抽签.lnk"
+    INSTALL_GUIDE_SHORTCUT="$INSTALL_START_MENU/使用说明.lnk"
+    INSTALL_DESKTOP_SHORTCUT="$WINEPREFIX/drive_c/users/Public/Desktop/Vornask抽签.lnk"
     INSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VornaskDraw'
 }
 
@@ -97,11 +102,11 @@ wine_installed_value() {
 }
 
 # Prints all an installation is made of, to compare before and after: each file below the
-# folders given, with its checksum (or that a folder is missing), the shortcut's checksum and
+# folders given, with its checksum (or that a folder is missing), the shortcuts' checksums and
 # the entry in the list of programs.
 wine_installed_state() {
     local path
-    for path in "$@" "$INSTALL_SHORTCUT"; do
+    for path in "$@" "$INSTALL_START_MENU" "$INSTALL_DESKTOP_SHORTCUT"; do
         if [ -e "$path" ]; then
             find "$path" -type f -print0 | sort -z | xargs -0 md5sum
         else
@@ -130,6 +135,15 @@ wine_processes() {
             echo "$pid"
         fi
     done | sort
+}
+
+# Succeeds while a vornask-draw.exe runs in this prefix, by whomever it was started.
+wine_program_running() {
+    local pid
+    for pid in $(wine_processes); do
+        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q 'vornask-draw\.exe' && return 0
+    done
+    return 1
 }
 
 # Runs a Windows program as wine_run does, then waits for what it started to end as well: the
@@ -172,13 +186,26 @@ wine_press() {
     e2e_fail "no button '$1'; the windows read: $(wine_window_texts)"
 }
 
+# Fails unless the shortcut $1 leads to the Windows path $2: a shortcut holds the path of what
+# it opens in the ANSI code page (936 here), ended by a zero byte.
+wine_expect_shortcut() {
+    local path
+    path="$(printf '%s' "$2" | iconv -f UTF-8 -t GBK | xxd -p | tr -d '\n')00"
+    [ -f "$1" ] || e2e_fail "no shortcut $1"
+    xxd -p "$1" | tr -d '\n' | grep -qF "$path" ||
+        e2e_fail "the shortcut $1 does not lead to $2: $(strings "$1" | iconv -f GBK -t UTF-8 -c)"
+}
+
 # Uninstalls the installation in folder $1 silently and fails unless nothing of it is left: the
-# folder, the shortcut and the entry in the list of programs.
+# folder, the shortcuts in the Start menu and on the desktop, and the entry in the list of
+# programs.
 wine_uninstall_completely() {
     wine_run_and_wait "$1/uninstall.exe" /S >>"$E2E_DIR/uninstall.log" 2>&1 ||
         e2e_fail "the uninstaller failed ($?)"
     [ ! -e "$1" ] || e2e_fail "$1 still holds: $(ls -A "$1")"
-    [ ! -e "$INSTALL_SHORTCUT" ] || e2e_fail "the shortcut is still in the Start menu"
+    [ ! -e "$INSTALL_START_MENU" ] ||
+        e2e_fail "the Start menu still holds: $(ls -A "$INSTALL_START_MENU")"
+    [ ! -e "$INSTALL_DESKTOP_SHORTCUT" ] || e2e_fail "the shortcut is still on the desktop"
     wine_installed_value DisplayName >/dev/null && e2e_fail "the list of programs still has it"
     return 0
 }

@@ -4,8 +4,9 @@
 # neither deletes nor overwrites then. With /S they change nothing and end with exit code 2:
 # the uninstaller, the installer of the same and of the next version, and one for another
 # folder. Run by hand, the next version's installer asks for the program to be closed and
-# upgrades once it is (重试); the uninstaller, cancelled there, leaves all in place; their pages
-# show the program's name and version at the bottom. Closed, the program is uninstalled.
+# upgrades once it is (重试), and its last page starts the new program (运行 Vornask抽签,
+# ticked); the uninstaller, cancelled there, leaves all in place; their pages show the
+# program's name and version at the bottom. Closed, the program is uninstalled.
 #
 #   wine_installer_running.sh TEMPLATE_FOLDER SETUP_EXE NEXT_SETUP_EXE NEXT_PROGRAM_EXE
 #                             NEXT_VERSION WINDOW_TEXTS_EXE
@@ -54,25 +55,32 @@ next_pid=$!
 wine_wait_for_text $'\t'"Vornask抽签 $next_version"
 texts="$(wine_window_texts)"
 grep -q Nullsoft <<<"$texts" && e2e_fail "the installer shows: $texts"
+wine_press '下一步(&N) >'
 wine_press '安装(&I)'
 wine_wait_for_text $'\t'"$running"
 texts="$(wine_window_texts)"
 grep -qxF $'\t重试(&R)' <<<"$texts" && grep -qxF $'\t取消' <<<"$texts" ||
     e2e_fail "not 重试 and 取消 to choose from: $texts"
 unchanged "the installer asking"
+# Above the installer's window, which may cover 退出.
+xdotool windowraise "$E2E_WINDOW"
 e2e_quit
 wine_press '重试(&R)'
-wine_wait_for_text $'\t已完成'
-wine_press '关闭(&L)'
+wine_wait_for_text $'\t运行 Vornask抽签'
+wine_press '完成(&F)'
 wait "$next_pid" || e2e_fail "the installer, once the program was closed, ended with $?"
 version="$(wine_installed_value DisplayVersion)"
 [ "$version" = "$next_version" ] || e2e_fail "the list of programs shows version $version"
 cmp -s "$next_program" "$INSTALL_FOLDER/vornask-draw.exe" ||
     e2e_fail "the program is not the one of version $next_version"
 installed="$(wine_installed_state "$INSTALL_FOLDER" "$other")"
+# Started from the last page, by Explorer: not a process of this script's.
+E2E_PID=""
+E2E_WINDOW="$(vornask_wait_for_window 'Vornask' 30)" || e2e_fail "the last page started nothing"
+caption="$(xdotool getwindowname "$E2E_WINDOW")"
+[ "$caption" = "$E2E_CAPTION" ] || e2e_fail "the last page started '$caption'"
 
 # The uninstaller by hand, cancelled when it asks: it ends at once.
-wine_launch "$INSTALL_FOLDER/vornask-draw.exe"
 wine_run_and_wait "$INSTALL_FOLDER/uninstall.exe" >>"$E2E_DIR/uninstall.log" 2>&1 &
 uninstall_pid=$!
 wine_wait_for_text $'\t'"Vornask抽签 $next_version"
@@ -83,7 +91,12 @@ wait "$uninstall_pid" || e2e_fail "the uninstaller did not end when cancelled"
 unchanged "the uninstaller, cancelled"
 
 # Closed, it goes.
-e2e_quit
+e2e_click Command7 # 退出
+for _ in $(seq 100); do
+    wine_program_running || break
+    sleep 0.1
+done
+wine_program_running && e2e_fail "退出 did not end the program"
 wine_uninstall_completely "$INSTALL_FOLDER"
 echo "PASS: while the program ran nothing changed, exit code 2 with /S; upgraded to" \
-    "$next_version once it was closed; uninstalled then"
+    "$next_version once it was closed, which its last page started; uninstalled then"
