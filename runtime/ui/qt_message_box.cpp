@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "qt_message_box.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include <memory>
 
@@ -9,10 +13,25 @@ namespace vornask {
 
 namespace {
 
+// Ctrl+C puts the title, the text and the button of a box on the clipboard, as Windows' own
+// boxes do, on every system: a message to paste for whoever looks after the computer.
+void copyOnCtrlC(QMessageBox& box) {
+    const auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [&box] {
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString text = rule + box.windowTitle() + QLatin1Char('\n') + rule + box.text() +
+                       QLatin1Char('\n') + rule;
+        for (const QAbstractButton* button : box.buttons())
+            text += button->text() + QStringLiteral("   ");
+        QGuiApplication::clipboard()->setText(text + QLatin1Char('\n') + rule);
+    });
+}
+
 QMessageBox* newBox(const QString& text, const QString& title, QWidget* owner) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
     // Modal to the whole program, the settings window included, not to its owner alone.
     box->setWindowModality(Qt::ApplicationModal);
+    copyOnCtrlC(*box);
     return box;
 }
 
