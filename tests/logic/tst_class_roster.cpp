@@ -292,7 +292,8 @@ void TestClassRoster::aListRefusedWholeIsToldOnceAndItsMendingToo() {
     if (how == Spoilt::Unreadable && QFile::setPermissions(path, QFileDevice::WriteOwner) &&
         QFile(path).open(QIODevice::ReadOnly))
         QSKIP("this user reads a file without the right to (root)");
-    const QString stillDrawn = u"程序仍从原来的名单抽取（共 %1 人）"_s.arg(Roster::builtIn().size());
+    const QString stillDrawn =
+        u"程序仍从原来的名单抽取（共 %1 人）"_s.arg(Roster::builtIn().size());
 
     spoil(path, how);
     f.reread();

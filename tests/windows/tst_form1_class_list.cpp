@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The main window with a class of its own: drawing from it, 编辑名单, and names of any length.
-#include "form1_test_case.h"
+// The main window with a class of its own: drawing from it, 编辑名单, the one box that tells of
+// its saves, and names of any length.
 #include "files.h"
+#include "form1_test_case.h"
 #include "name_label.h"
 #include "qt_message_box.h"
 #include "qt_versions.h"
@@ -171,7 +172,7 @@ void TestForm1ClassList::savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLate
     flushDeletes();
     QVERIFY(openBoxes().isEmpty());
 
-    // Saved every 0.4 s for a lesson's length: still one box, and no more of them made.
+    // Saved a thousand times more: still one box, and no other made.
     for (int saveNumber = 1; saveNumber <= 1000; ++saveNumber) {
         save(classOf(3 + saveNumber % 40));
         QVERIFY(theBox());
