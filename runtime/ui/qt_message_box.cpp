@@ -2,6 +2,7 @@
 #include "qt_message_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -50,6 +51,9 @@ void QtMessageBox::showLatest(const QString& text, const QString& title) {
     if (latest_ && latest_->isVisible()) {
         latest_->setWindowTitle(title);
         latest_->setText(text);
+        // Screen readers read it out again, as they read a box that opens.
+        QAccessibleEvent news(latest_.data(), QAccessible::Alert);
+        QAccessible::updateAccessibility(&news);
         return;
     }
     delete latest_; // dismissed, and not yet deleted
