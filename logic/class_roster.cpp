@@ -150,27 +150,36 @@ void ClassRoster::reread() {
         return;
     QByteArray bytes;
     const RosterReading reading = readRosterFile(inUse_.path, &bytes);
-    // Saved again as it was, or told of before.
-    if (reading.accepted() && bytes == inUse_.bytes)
-        return;
     if (!reading.accepted()) {
-        if (bytes == lastRefused_)
+        const QString told = refusal(inUse_.path, reading,
+                                     QStringLiteral("程序仍从原来的名单抽取（共 %1 人）。"
+                                                    "改正后保存，程序会重新读取。")
+                                         .arg(inUse_.roster.size()));
+        // The editor's second notice of one save says nothing more. An empty file, a folder
+        // and an unreadable one all read as no bytes, so the message counts too.
+        if (told_.what == Told::What::Refusal && told_.refusedBytes == bytes &&
+            told_.refusal == told)
             return;
-        lastRefused_ = bytes;
-        messages_.show(refusal(inUse_.path, reading,
-                               QStringLiteral("程序仍从原来的名单抽取（共 %1 人）。"
-                                              "改正后保存，程序会重新读取。")
-                                   .arg(inUse_.roster.size())),
-                       rosterRefusalTitle());
+        told_ = {Told::What::Refusal, bytes, told};
+        messages_.showLatest(told, rosterRefusalTitle());
+        return;
+    }
+    if (bytes == inUse_.bytes) {
+        // Saved again as it was: news only when it ends a refusal.
+        if (told_.what == Told::What::Refusal)
+            tellOfClassInUse(QStringLiteral("名单已恢复：共 %1 人"));
         return;
     }
     inUse_.roster = Roster(reading.entries);
     inUse_.bytes = bytes;
-    lastRefused_.clear();
     if (replaced_)
         replaced_();
-    messages_.show(QStringLiteral("名单已更新：共 %1 人").arg(inUse_.roster.size()),
-                   texts::notice());
+    tellOfClassInUse(QStringLiteral("名单已更新：共 %1 人"));
+}
+
+void ClassRoster::tellOfClassInUse(const QString& news) {
+    told_ = {Told::What::ClassInUse, {}, {}};
+    messages_.showLatest(news.arg(inUse_.roster.size()), texts::notice());
 }
 
 } // namespace vornask

@@ -40,7 +40,9 @@ QString rosterRefusalTitle();
 
 // The class being drawn from. 编辑名单 opens its class list in the system's editor, writing
 // the class out first if there is no list yet; each save is read again, and a good list is the
-// class from the next draw on.
+// class from the next draw on. What a reading says goes into one box, which never keeps the
+// program waiting: saves that come faster than the teacher dismisses it leave one box, saying
+// what is true of the last.
 class ClassRoster {
 public:
     // How long a file is left to settle after a change before it is read: an editor's save
@@ -61,6 +63,15 @@ public:
 private:
     bool writeClassList();
     void reread();
+    void tellOfClassInUse(const QString& news);
+
+    // What the teacher was last told of the class list while the program runs: nothing yet,
+    // that the list was refused (as it read then, and the message), or the class in use.
+    struct Told {
+        enum class What { Nothing, Refusal, ClassInUse } what = What::Nothing;
+        QByteArray refusedBytes;
+        QString refusal;
+    };
 
     RosterInUse inUse_;
     const Folders& folders_;
@@ -68,7 +79,7 @@ private:
     std::unique_ptr<FileWatcher> watcher_;
     std::unique_ptr<Timer> settle_;
     MessageBox& messages_;
-    QByteArray lastRefused_; // a faulty list already told of
+    Told told_;
     std::function<void()> replaced_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(); // for the editor's late word
 };

@@ -3,6 +3,9 @@
 
 #include "message_box.h"
 
+#include <QPointer>
+
+class QMessageBox;
 class QWidget;
 
 namespace vornask {
@@ -13,10 +16,17 @@ namespace vornask {
 class QtMessageBox final : public MessageBox {
 public:
     explicit QtMessageBox(QWidget* owner = nullptr) : owner_(owner) {}
+    ~QtMessageBox() override;
+    QtMessageBox(const QtMessageBox&) = delete;
+    QtMessageBox& operator=(const QtMessageBox&) = delete;
+
     void show(const QString& text, const QString& title) override;
+    void showLatest(const QString& text, const QString& title) override;
 
 private:
     QWidget* owner_;
+    // The box of showLatest() while it is open; it deletes itself when dismissed.
+    QPointer<QMessageBox> latest_;
 };
 
 } // namespace vornask

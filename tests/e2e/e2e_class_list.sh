@@ -4,7 +4,8 @@
 # the documents folder, and either is read in the encodings editors save in; a faulty one
 # stops the program before its window opens; 编辑名单 writes the class out, hands it to the
 # desktop's editor and draws from what the editor saves, keeping the class when that is faulty,
-# and tells the teacher when the desktop has no editor for it.
+# and tells the teacher when the desktop has no editor for it; saved again and again with
+# nobody dismissing the box, it keeps one box, naming the last class.
 #
 #   e2e_class_list.sh PROGRAM ROSTER_NAMES (the entries compiled in, one a line)
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -173,3 +174,15 @@ e2e_click Command6 # 清除标签
 e2e_draw_add_export "$E2E_DIR" "$E2E_DIR/new.txt"
 end_case
 echo "PASS: a faulty save kept the class; drew '$E2E_NAME'"
+
+# Saved 25 times in a row while the box about the last save is still open.
+begin_case storm
+e2e_class_names 2 旧 >"$E2E_DIR/$list_name"
+launch
+e2e_save_storm "$E2E_DIR/$list_name" 25 "$work/storm.txt"
+kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended in the storm of saves"
+e2e_dismiss 提示
+[ -z "$(e2e_windows_titled 提示)" ] || e2e_fail "a box is still open after the one was dismissed"
+e2e_draw_add_export "$E2E_DIR" "$work/storm.txt"
+end_case
+echo "PASS: 25 saves in a row left one box, naming the 27 of the last; drew '$E2E_NAME'"

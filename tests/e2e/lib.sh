@@ -181,6 +181,58 @@ e2e_dismiss() {
     e2e_fail "message box '$1' did not close"
 }
 
+# Prints the text of the program's message box titled $1, which Qt copies to the clipboard on
+# Ctrl+C (after its title, between lines of dashes). Under Wine, tests/wine/lib.sh reads it.
+e2e_box_text() {
+    local id text=""
+    id="$(e2e_wait_for_title "$1")" || e2e_fail "no message box '$1'"
+    for _ in $(seq 50); do
+        xdotool windowfocus --sync "$id"
+        xdotool key ctrl+c
+        text="$(xclip -o -selection clipboard 2>/dev/null)" || true
+        grep -qxF -- "$1" <<<"$text" && break
+        sleep 0.1
+    done
+    grep -qxF -- "$1" <<<"$text" || e2e_fail "the box '$1' copied no text: '$text'"
+    echo "$text"
+}
+
+# The visible windows titled exactly $1, one id a line.
+e2e_windows_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id")" = "$1" ] && echo "$id"
+    done
+    return 0
+}
+
+# The class list $1 saved $2 times in a row, nobody dismissing a box: each save another class,
+# of 3 names, then 4, and so on, the odd ones over the file itself and the even ones through a
+# new file renamed over it, as editors save. Each comes once the box says the last was read,
+# so that every save is read on its own. Leaves the class of the last save in $3 (UTF-8), and
+# fails unless exactly one box is then open, naming it.
+e2e_save_storm() {
+    local list="$1" saves="$2" names="$3" size text
+    for ((size = 3; size < 3 + saves; size++)); do
+        e2e_class_names "$size" 新 >"$names"
+        if ((size % 2)); then
+            sed 's/$/\r/' "$names" >"$list"
+        else
+            sed 's/$/\r/' "$names" >"$list.saving"
+            mv "$list.saving" "$list"
+        fi
+        for _ in $(seq 100); do
+            text="$(e2e_box_text 提示)"
+            grep -qxF "名单已更新：共 $size 人" <<<"$text" && break
+        done
+        grep -qxF "名单已更新：共 $size 人" <<<"$text" ||
+            e2e_fail "save $((size - 2)) of $size names: the box says '$text'"
+    done
+    local boxes
+    boxes="$(e2e_windows_titled 提示 | wc -l)"
+    [ "$boxes" -eq 1 ] || e2e_fail "$saves saves left $boxes boxes open"
+}
+
 # 导出到txt, and its box "导出完毕" dismissed.
 e2e_export() {
     e2e_click Command9 # 导出到txt

@@ -45,6 +45,10 @@ struct Fixture {
     // The teacher saves the file; the program reads it once the save has settled.
     void save(const QByteArray& bytes) {
         QVERIFY(writeFile(classRoster->path(), bytes));
+        reread();
+    }
+
+    void reread() {
         watcher->change();
         QVERIFY(settle->isEnabled());
         QCOMPARE(settle->interval(), ClassRoster::SettleMilliseconds);
@@ -77,6 +81,10 @@ private slots:
     void aSavedListIsTheClassFromTheNextDrawOn();
     void aFaultySaveKeepsTheClass();
     void anUnchangedOrRemovedListChangesNothing();
+    void aListRefusedWholeIsToldOnceAndItsMendingToo_data();
+    void aListRefusedWholeIsToldOnceAndItsMendingToo();
+    void refusalsOfNoBytesAreEachToldForTheirReason();
+    void aStormOfSavesLeavesTheLastWordOnTheClassInUse();
 };
 
 void TestClassRoster::findsTheClassListAtStart_data() {
@@ -298,6 +306,139 @@ void TestClassRoster::anUnchangedOrRemovedListChangesNothing() {
     // 编辑名单 then writes the class in use again.
     roster.edit();
     QVERIFY(QFile::exists(f.inProgram()));
+}
+
+namespace {
+
+// How a class list in use is spoilt while the program runs, and how it is put right.
+enum class Spoilt { Empty, OverLimit, Folder, Unreadable, FaultyLine };
+
+void spoil(const QString& path, Spoilt how) {
+    switch (how) {
+    case Spoilt::Empty:
+        QVERIFY(writeFile(path, {}));
+        break;
+    case Spoilt::OverLimit:
+        QVERIFY(writeFile(path, QByteArray(MaxRosterFileBytes + 1, 'a')));
+        break;
+    case Spoilt::Folder:
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case Spoilt::Unreadable:
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        break;
+    case Spoilt::FaultyLine:
+        QVERIFY(writeFile(path, u"王晓晨\r\n刘䶮\r\n"_s.toUtf8()));
+        break;
+    }
+}
+
+void mend(const QString& path, Spoilt how, const QByteArray& bytes) {
+    if (how == Spoilt::Folder)
+        QVERIFY(QDir().rmdir(path));
+    if (how == Spoilt::Unreadable)
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    else
+        QVERIFY(writeFile(path, bytes));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Spoilt)
+
+void TestClassRoster::aListRefusedWholeIsToldOnceAndItsMendingToo_data() {
+    QTest::addColumn<Spoilt>("how");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("emptied") << Spoilt::Empty << u"文件中没有名字"_s;
+    QTest::newRow("over 4 MB") << Spoilt::OverLimit << u"文件太大"_s;
+    QTest::newRow("a folder in its place") << Spoilt::Folder << u"这是一个文件夹"_s;
+    QTest::newRow("no right to read it") << Spoilt::Unreadable << u"没有读取这个文件的权限"_s;
+    QTest::newRow("a faulty line") << Spoilt::FaultyLine << u"第 2 行"_s;
+}
+
+void TestClassRoster::aListRefusedWholeIsToldOnceAndItsMendingToo() {
+    QFETCH(Spoilt, how);
+    QFETCH(QString, reason);
+    Fixture f;
+    ClassRoster& roster = f.start();
+    roster.edit();
+    const QString path = roster.path();
+    const QByteArray inUse = readFile(path);
+    if (how == Spoilt::Unreadable && QFile::setPermissions(path, QFileDevice::WriteOwner) &&
+        QFile(path).open(QIODevice::ReadOnly))
+        QSKIP("this user reads a file without the right to (root)");
+    const QString stillDrawn =
+        u"程序仍从原来的名单抽取（共 %1 人）"_s.arg(Roster::builtIn().size());
+
+    spoil(path, how);
+    f.reread();
+    QCOMPARE(roster.roster().entries(), Roster::builtIn().entries());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].title, u"名单有误"_s);
+    QVERIFY2(f.messages.shown[0].text.contains(reason), qPrintable(f.messages.shown[0].text));
+    QVERIFY2(f.messages.shown[0].text.contains(stillDrawn), qPrintable(f.messages.shown[0].text));
+    // The editor's second notice of the same save says nothing more.
+    f.reread();
+    QCOMPARE(f.messages.shown.size(), 1);
+
+    // Put back as it was, the class in use: the teacher hears that it is right again, once.
+    mend(path, how, inUse);
+    f.reread();
+    QCOMPARE(f.messages.shown.size(), 2);
+    QCOMPARE(f.messages.shown[1].text, u"名单已恢复：共 %1 人"_s.arg(Roster::builtIn().size()));
+    QCOMPARE(f.messages.shown[1].title, u"提示"_s);
+    f.reread();
+    QCOMPARE(f.messages.shown.size(), 2);
+    // Spoilt the same way again, it is told again: the last word was the class.
+    spoil(path, how);
+    f.reread();
+    QCOMPARE(f.messages.shown.size(), 3);
+    QVERIFY(f.messages.shown[2].text.contains(reason));
+    mend(path, how, inUse);
+}
+
+void TestClassRoster::refusalsOfNoBytesAreEachToldForTheirReason() {
+    Fixture f;
+    ClassRoster& roster = f.start();
+    roster.edit();
+    spoil(roster.path(), Spoilt::Empty);
+    f.reread();
+    spoil(roster.path(), Spoilt::Folder);
+    f.reread();
+    QCOMPARE(f.messages.shown.size(), 2);
+    QVERIFY(f.messages.shown[0].text.contains(u"文件中没有名字"_s));
+    QVERIFY(f.messages.shown[1].text.contains(u"这是一个文件夹"_s));
+    QVERIFY(QDir().rmdir(roster.path()));
+}
+
+void TestClassRoster::aStormOfSavesLeavesTheLastWordOnTheClassInUse() {
+    // Saved every few tenths of a second, nobody dismissing a box: each save another class,
+    // every seventh with a fault, every eleventh put back as it was before.
+    Fixture f;
+    ClassRoster& roster = f.start();
+    roster.edit();
+    QByteArray inUse = readFile(roster.path());
+    for (int save = 1; save <= 1000; ++save) {
+        const qsizetype told = f.messages.shown.size();
+        QByteArray bytes;
+        for (int n = 0; n < 3 + save % 40; ++n)
+            bytes += u"学生%1\r\n"_s.arg(n).toUtf8();
+        if (save % 7 == 0)
+            bytes += "Tom,Li\r\n";
+        if (save % 11 == 0)
+            bytes = inUse;
+        f.save(bytes);
+        if (save % 7 != 0)
+            inUse = bytes;
+        QCOMPARE(roster.roster().size(), readRoster(inUse).entries.size());
+        // At most one word a save, in the box that does not wait, ending on the class in use.
+        QVERIFY(f.messages.shown.size() - told <= 1);
+        const ShownMessage& last = f.messages.shown.last();
+        QVERIFY2(!last.waited, qPrintable(last.text));
+        QVERIFY2(last.text.contains(u"共 %1 人"_s.arg(roster.roster().size())),
+                 qPrintable(last.text));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestClassRoster)

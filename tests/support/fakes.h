@@ -45,12 +45,19 @@ private:
 struct ShownMessage {
     QString text;
     QString title;
+    bool waited = true; // by show(); showLatest() returns at once
 };
 
+// Every box, of either kind, in the order shown.
 class FakeMessageBox final : public MessageBox {
 public:
     void show(const QString& text, const QString& title) override {
-        shown.append({text, title});
+        shown.append({text, title, true});
+        if (onShow)
+            onShow();
+    }
+    void showLatest(const QString& text, const QString& title) override {
+        shown.append({text, title, false});
         if (onShow)
             onShow();
     }
@@ -63,6 +70,9 @@ class ForwardingMessageBox final : public MessageBox {
 public:
     explicit ForwardingMessageBox(MessageBox& shown) : shown_(shown) {}
     void show(const QString& text, const QString& title) override { shown_.show(text, title); }
+    void showLatest(const QString& text, const QString& title) override {
+        shown_.showLatest(text, title);
+    }
 
 private:
     MessageBox& shown_;

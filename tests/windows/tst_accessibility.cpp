@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "built.h"
+#include "files.h"
 #include "form1_test_case.h"
+#include "qt_message_box.h"
 #include "qt_versions.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QHash>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <private/qguiapplication_p.h>
@@ -23,8 +29,11 @@ struct NameChange {
 };
 
 QList<NameChange> nameChanges;
+QList<QObject*> alerts; // what screen readers read out as a box opening
 
 void recordNameChange(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Alert)
+        alerts.append(event->object());
     if (event->type() != QAccessible::NameChanged)
         return;
     QAccessibleInterface* target = event->accessibleInterface();
@@ -55,6 +64,7 @@ private slots:
     void init() {
         Form1TestCase::init();
         nameChanges.clear();
+        alerts.clear();
     }
 
     void everyControlIsNamedByItsText();
@@ -62,6 +72,7 @@ private slots:
     void theSameEntryDrawnAgainIsAnnouncedAgain();
     void rollingIsAnnouncedAFewTimesASecond_data();
     void rollingIsAnnouncedAFewTimesASecond();
+    void theBoxAboutTheClassListIsReadOutAtEachSave();
 
 private:
     // The names announced for Label2 since the test began.
@@ -181,6 +192,30 @@ void TestAccessibility::rollingIsAnnouncedAFewTimesASecond() {
     QCOMPARE(label2Names(), expected);
     QCOMPARE(accessibleName(h_->drawnName()), h_->drawnName()->text());
     QCOMPARE(h_->drawnName()->text(), scriptedEntry(ticks - 1));
+}
+
+// The one box about the class list says something new at each save, and is heard each time.
+void TestAccessibility::theBoxAboutTheClassListIsReadOutAtEachSave() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(u"Vornask名单.txt"_s);
+    const QByteArray two = u"王一\r\n王二\r\n"_s.toUtf8();
+    QVERIFY(writeFile(path, two));
+    h_.reset();
+    h_ = std::make_unique<Form1Harness>(
+        [](QWidget& owner) { return std::make_unique<QtMessageBox>(&owner); },
+        RosterInUse{Roster(readRoster(two).entries), path, two});
+    alerts.clear();
+    for (const QByteArray& saved : {two + u"王三\r\n"_s.toUtf8(), two}) {
+        QVERIFY(writeFile(path, saved));
+        h_->watcher->change();
+        QVERIFY(h_->settle->step());
+    }
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->text(), u"名单已更新：共 2 人"_s);
+    QCOMPARE(alerts, (QList<QObject*>{box, box}));
+    box->button(QMessageBox::Ok)->click();
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The main window with a class of its own: drawing from it, 编辑名单, and names of any length.
+// The main window with a class of its own: drawing from it, 编辑名单, the one box that tells of
+// its saves, and names of any length.
+#include "files.h"
 #include "form1_test_case.h"
 #include "name_label.h"
+#include "qt_message_box.h"
 #include "qt_versions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace vornask;
 using namespace vornask::test;
@@ -20,6 +26,7 @@ private slots:
     void menuOpensOnTheGroundAndTheLabels();
     void drawsFromTheClassItWasGiven();
     void editedClassIsDrawnFromTheNextDrawOn();
+    void savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLatest();
     void everyNameAClassListTakesIsShownWhole_data();
     void everyNameAClassListTakesIsShownWhole();
 };
@@ -95,6 +102,97 @@ void TestForm1ClassList::editedClassIsDrawnFromTheNextDrawOn() {
     QCOMPARE(h_->drawnName()->text(), u"新同学"_s);
     h_->click(form1::AddButton);
     QCOMPARE(h_->listItems().last(), u"新同学"_s);
+}
+
+namespace {
+
+// The message boxes on screen.
+QList<QMessageBox*> openBoxes() {
+    QList<QMessageBox*> open;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            open.append(box);
+    return open;
+}
+
+QByteArray classOf(int size) {
+    QByteArray bytes;
+    for (int n = 1; n <= size; ++n)
+        bytes += u"学生%1\r\n"_s.arg(n).toUtf8();
+    return bytes;
+}
+
+} // namespace
+
+void TestForm1ClassList::savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLatest() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(u"Vornask名单.txt"_s);
+    QVERIFY(writeFile(path, classOf(2)));
+    h_.reset();
+    h_ = std::make_unique<Form1Harness>(
+        [](QWidget& owner) { return std::make_unique<QtMessageBox>(&owner); },
+        RosterInUse{Roster(readRoster(classOf(2)).entries), path, classOf(2)});
+    QVERIFY(QTest::qWaitForWindowExposed(h_->form));
+
+    // Saved, read, and the event loop let run as between two saves. A box that waits in a loop
+    // of its own is closed from there, so that the save returns and the test can say so.
+    bool waited = false;
+    const auto save = [&](const QByteArray& bytes) {
+        QVERIFY(writeFile(path, bytes));
+        h_->watcher->change();
+        QTimer inAnotherLoop;
+        inAnotherLoop.setSingleShot(true);
+        QObject::connect(&inAnotherLoop, &QTimer::timeout, [&] {
+            waited = true;
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        inAnotherLoop.start(0);
+        QVERIFY(h_->settle->step());
+        inAnotherLoop.stop();
+        QVERIFY2(!waited, "the box waited in an event loop of its own");
+        QCoreApplication::processEvents();
+        flushDeletes();
+    };
+    const auto theBox = [] {
+        const QList<QMessageBox*> open = openBoxes();
+        return open.size() == 1 ? open.first() : nullptr;
+    };
+
+    // Ctrl+S pressed four times in the editor: one box, about the last.
+    for (int size = 3; size <= 6; ++size) {
+        save(classOf(size));
+        QVERIFY(theBox());
+    }
+    QCOMPARE(theBox()->text(), u"名单已更新：共 6 人"_s);
+    QCOMPARE(theBox()->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(theBox()->parentWidget(), h_->form.data());
+    theBox()->button(QMessageBox::Ok)->click();
+    flushDeletes();
+    QVERIFY(openBoxes().isEmpty());
+
+    // Saved a thousand times more: still one box, and no other made.
+    for (int saveNumber = 1; saveNumber <= 1000; ++saveNumber) {
+        save(classOf(3 + saveNumber % 40));
+        QVERIFY(theBox());
+        QCOMPARE(h_->form->findChildren<QMessageBox*>().size(), 1);
+    }
+    QCOMPARE(theBox()->text(), u"名单已更新：共 %1 人"_s.arg(3 + 1000 % 40));
+    QCOMPARE(theBox()->windowTitle(), u"提示"_s);
+
+    // A fault, then the class in use again: the same box says each, title and all.
+    save("Tom,Li\r\n");
+    QCOMPARE(theBox()->windowTitle(), u"名单有误"_s);
+    QVERIFY(theBox()->text().contains(u"（共 %1 人）"_s.arg(3 + 1000 % 40)));
+    save(classOf(3 + 1000 % 40));
+    QCOMPARE(theBox()->windowTitle(), u"提示"_s);
+    QCOMPARE(theBox()->text(), u"名单已恢复：共 %1 人"_s.arg(3 + 1000 % 40));
+    theBox()->button(QMessageBox::Ok)->click();
+    flushDeletes();
+    QVERIFY(openBoxes().isEmpty());
+    h_->click(form1::DrawButton);
+    QVERIFY(h_->drawnName()->text().startsWith(u"学生"_s));
 }
 
 void TestForm1ClassList::everyNameAClassListTakesIsShownWhole_data() {

@@ -212,6 +212,9 @@ wine_uninstall_completely() {
 
 # Prints the text of the program's message box titled $1, which Qt copies to the clipboard on
 # Ctrl+C (after its title, between lines of dashes). Reading it empties the clipboard.
+e2e_box_text() {
+    wine_box_text "$@"
+}
 wine_box_text() {
     local id text=""
     id="$(e2e_wait_for_title "$1")" || e2e_fail "no message box '$1'"

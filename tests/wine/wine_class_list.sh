@@ -3,7 +3,8 @@
 # The class list of the portable program: the zip holds it beside the .exe as the built-in
 # class; a GBK list saved there is drawn from; a faulty one is named in a message and the
 # program ends without its window; 编辑名单 opens the list with the program Windows has for
-# .txt files, and a list saved there is the class from the next draw on.
+# .txt files, and a list saved there is the class from the next draw on; saved again and again
+# with nobody dismissing the box, it keeps one box, naming the last class.
 #
 #   wine_class_list.sh TEMPLATE_FOLDER ZIP ROSTER_NAMES WINDOW_TEXTS_EXE
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -68,3 +69,14 @@ e2e_dismiss 提示
 e2e_draw_add_export "$E2E_DIR" "$VORNASK_WINE_DIR/tom.txt"
 e2e_quit
 echo "PASS: 编辑名单 wrote the built-in class, the saved list has 1 name; drew '$E2E_NAME'"
+
+# Saved 25 times in a row while the box about the last save is still open: the program
+# lives, with one box.
+wine_launch "$E2E_DIR/vornask-draw.exe"
+e2e_save_storm "$list" 25 "$VORNASK_WINE_DIR/storm.txt"
+kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended in the storm of saves"
+e2e_dismiss 提示
+[ -z "$(e2e_windows_titled 提示)" ] || e2e_fail "a box is still open after the one was dismissed"
+e2e_draw_add_export "$E2E_DIR" "$VORNASK_WINE_DIR/storm.txt"
+e2e_quit
+echo "PASS: 25 saves in a row left one box, naming the 27 of the last; drew '$E2E_NAME'"
