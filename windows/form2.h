@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "message_box.h"
 #include "url_opener.h"
 
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 namespace vornask {
 
@@ -12,10 +17,18 @@ namespace vornask {
 class Form2 final : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(UrlOpener& urls, QWidget* parent = nullptr);
+    using MessageBoxMaker = std::function<std::unique_ptr<MessageBox>(QWidget& owner)>;
+
+    // Without a download page (an empty one) the link says there is none and opens nothing.
+    Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage,
+          QWidget* parent = nullptr);
 
 private:
+    void followLink();
+
     UrlOpener& urls_;
+    MessageBoxMaker makeMessageBox_;
+    const QUrl downloadPage_;
 };
 
 } // namespace vornask
