@@ -3,6 +3,7 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/session_bus.sh"
 
 # Runs the program copied into a folder of its own, so its export lands there.
 e2e_start() {
@@ -11,11 +12,13 @@ e2e_start() {
     e2e_launch "$E2E_DIR/vornask-draw"
 }
 
-# A virtual display for this test, unless it has one already; $1 is the screen size.
+# A virtual display for this test, unless it has one already, and a session bus, as a desktop
+# has them; $1 is the screen size.
 e2e_display() {
     [ -n "${VORNASK_XVFB_PID:-}" ] && return 0
     trap e2e_stop EXIT
     vornask_start_xvfb "$@"
+    vornask_start_session_bus
 }
 
 # Starts a command that opens the main window on a virtual display of its own.
@@ -36,6 +39,7 @@ e2e_kill() {
 
 e2e_stop() {
     e2e_kill
+    vornask_stop_session_bus
     vornask_stop_xvfb
     rm -rf "${E2E_DIR:-}"
 }
