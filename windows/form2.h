@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "message_box.h"
-#include "url_opener.h"
+#include "services.h"
 
 #include <QUrl>
 #include <QWidget>
-
-#include <functional>
-#include <memory>
 
 namespace vornask {
 
@@ -17,7 +13,7 @@ namespace vornask {
 class Form2 final : public QWidget {
     Q_OBJECT
 public:
-    using MessageBoxMaker = std::function<std::unique_ptr<MessageBox>(QWidget& owner)>;
+    using MessageBoxMaker = decltype(Services::makeMessageBox);
 
     // Without a download page (an empty one) the link says there is none and opens nothing.
     Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage,
