@@ -12,8 +12,7 @@
 
 namespace vornask {
 
-Form2::Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage,
-             QWidget* parent)
+Form2::Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage, QWidget* parent)
     : QWidget(parent), urls_(urls), makeMessageBox_(std::move(makeMessageBox)),
       downloadPage_(std::move(downloadPage)) {
     using design::twipsRect;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "session_bus.h"
 #include "qt_versions.h"
+#include "session_bus.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +23,8 @@ Q_DECLARE_METATYPE(MaybeText)
 
 void TestSessionBus::anAbsentBusIsNotStarted_data() {
     QTest::addColumn<MaybeText>("address");  // DBUS_SESSION_BUS_ADDRESS, or unset
-    QTest::addColumn<int>("runtime");         // 0: XDG_RUNTIME_DIR unset, 1: without bus, 2: with
-    QTest::addColumn<MaybeText>("expected");  // the address after
+    QTest::addColumn<int>("runtime");        // 0: XDG_RUNTIME_DIR unset, 1: without bus, 2: with
+    QTest::addColumn<MaybeText>("expected"); // the address after
     const QByteArray desktop = "unix:path=/run/user/1000/bus";
     QTest::newRow("the desktop's bus") << MaybeText(desktop) << 1 << MaybeText(desktop);
     QTest::newRow("an empty address") << MaybeText("") << 0 << MaybeText("");
