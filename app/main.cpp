@@ -10,6 +10,7 @@
 #include "qt_message_box.h"
 #include "random_source.h"
 #include "services.h"
+#include "session_bus.h"
 #include "system_text_editor.h"
 #include "timer.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     static char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
     static int qtArgc = 1;
     vornask::setUpScaling();
+    vornask::goWithoutAbsentSessionBus();
     QApplication app(qtArgc, qtArgv);
     vornask::setUpApplication();
 

@@ -4,6 +4,7 @@
 #include "app_icon.h"
 #include "clickable_label.h"
 #include "design.h"
+#include "download_url.h"
 #include "export_winners.h"
 #include "form2.h"
 #include "name_label.h"
@@ -239,7 +240,7 @@ void Form1::setKeptOnTop(bool onTop) {
 
 void Form1::showSettings() {
     if (!settingsWindow_)
-        settingsWindow_ = new Form2(services_.urls);
+        settingsWindow_ = new Form2(services_.urls, services_.makeMessageBox, downloadUrl());
     keepOnTop(*settingsWindow_, isKeptOnTop(*this));
     // Bring the open window forward, out of the task bar if it was minimised.
     settingsWindow_->setWindowState(settingsWindow_->windowState() & ~Qt::WindowMinimized);

@@ -4,13 +4,17 @@
 #include "app_icon.h"
 #include "clickable_label.h"
 #include "design.h"
-#include "download_url.h"
 #include "object_names.h"
+#include "texts.h"
 #include "version.h"
+
+#include <utility>
 
 namespace vornask {
 
-Form2::Form2(UrlOpener& urls, QWidget* parent) : QWidget(parent), urls_(urls) {
+Form2::Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage, QWidget* parent)
+    : QWidget(parent), urls_(urls), makeMessageBox_(std::move(makeMessageBox)),
+      downloadPage_(std::move(downloadPage)) {
     using design::twipsRect;
 
     setObjectName(QLatin1String(form2::Window));
@@ -39,7 +43,17 @@ Form2::Form2(UrlOpener& urls, QWidget* parent) : QWidget(parent), urls_(urls) {
     // and the underline has room.
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    connect(link, &ClickableLabel::clicked, this, [this] { urls_.open(downloadUrl()); });
+    connect(link, &ClickableLabel::clicked, this, &Form2::followLink);
+}
+
+void Form2::followLink() {
+    // A build without a page of its own says so, rather than open somebody else's.
+    if (downloadPage_.isEmpty())
+        makeMessageBox_(*this)->show(
+            QStringLiteral("这个版本没有设置下载地址，请向提供本程序的老师或学校索取新版。"),
+            texts::notice());
+    else
+        urls_.open(downloadPage_);
 }
 
 } // namespace vornask

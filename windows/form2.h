@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "url_opener.h"
+#include "services.h"
 
+#include <QUrl>
 #include <QWidget>
 
 namespace vornask {
@@ -12,10 +13,18 @@ namespace vornask {
 class Form2 final : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(UrlOpener& urls, QWidget* parent = nullptr);
+    using MessageBoxMaker = decltype(Services::makeMessageBox);
+
+    // Without a download page (an empty one) the link says there is none and opens nothing.
+    Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage,
+          QWidget* parent = nullptr);
 
 private:
+    void followLink();
+
     UrlOpener& urls_;
+    MessageBoxMaker makeMessageBox_;
+    const QUrl downloadPage_;
 };
 
 } // namespace vornask

@@ -70,19 +70,21 @@ QFont NameLabel::fittedFont(const QString& text) const {
     }
 }
 
+NameLabel::HashValue NameLabel::PictureKey::hash(HashValue seed) const noexcept {
+    // Combined as Qt 6's qHashMulti does; Qt 5 has none.
+    for (const HashValue part : {qHash(text), qHash(ratio), qHash(size.width()),
+                                 qHash(size.height()), qHash(font), qHash(colour)})
+        seed ^= part + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+    return seed;
+}
+
 void NameLabel::paintEvent(QPaintEvent* /*event*/) {
     if (text().isEmpty())
         return;
     const QRect area = contentsRect();
     const qreal ratio = devicePixelRatioF();
-    // Everything the picture depends on.
-    const QString key = QStringLiteral("%1/%2/%3x%4/%5/%6")
-                            .arg(text())
-                            .arg(ratio)
-                            .arg(area.width())
-                            .arg(area.height())
-                            .arg(font().key())
-                            .arg(palette().color(foregroundRole()).rgba());
+    const PictureKey key{text(), ratio, area.size(), font().key(),
+                         palette().color(foregroundRole()).rgba()};
     QPixmap* picture = pictures_.object(key);
     if (!picture) {
         picture = new QPixmap(area.size() * ratio);

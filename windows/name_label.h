@@ -4,6 +4,7 @@
 #include "clickable_label.h"
 
 #include <QCache>
+#include <QHash>
 #include <QPixmap>
 
 namespace vornask {
@@ -37,8 +38,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    using HashValue = decltype(qHash(QString())); // size_t in Qt 6, uint in Qt 5
+
+    // Everything a picture depends on, each part compared as it is: a name is never read as
+    // part of another field, whatever characters it holds.
+    struct PictureKey {
+        QString text;
+        qreal ratio = 1;
+        QSize size;
+        QString font;
+        QRgb colour = 0;
+
+        friend bool operator==(const PictureKey&, const PictureKey&) = default;
+        friend HashValue qHash(const PictureKey& key, HashValue seed = 0) noexcept {
+            return key.hash(seed);
+        }
+        HashValue hash(HashValue seed) const noexcept;
+    };
+
     QString spokenName_;
-    QCache<QString, QPixmap> pictures_{KeptPictures};
+    QCache<PictureKey, QPixmap> pictures_{KeptPictures};
 };
 
 } // namespace vornask

@@ -52,6 +52,8 @@ int ListWidgetControl::selected() const {
 
 void ListWidgetControl::append(const QString& text) {
     list_.addItem(text);
+    // The name just added is the one the class watches for.
+    list_.scrollToItem(list_.item(list_.count() - 1));
 }
 
 void ListWidgetControl::removeAt(int position) {

@@ -57,7 +57,10 @@ vornask_windows_test() {
     vornask_ensure_windows_packages
     local build="${VORNASK_WINDOWS_TEST_BUILD:-$root/build-test-windows}" windows scale
     echo "== Windows: cross-built tests under Wine ($build)"
-    vornask_windows_build "$build" -DVORNASK_BUILD_TESTS=ON
+    # With a download page, so that 点击下载 is followed to the browser under Wine; the Linux
+    # tests run the default build, which has none and says so in a box.
+    vornask_windows_build "$build" -DVORNASK_BUILD_TESTS=ON \
+        -DVORNASK_DOWNLOAD_URL=https://pan.example.com/s/vornask-draw
     for windows in win7 win10; do
         for scale in 100 150; do
             echo "== Windows: under Wine as $windows, the screen at $scale %"

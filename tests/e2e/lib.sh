@@ -3,6 +3,7 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/session_bus.sh"
 
 # Runs the program copied into a folder of its own, so its export lands there.
 e2e_start() {
@@ -11,11 +12,13 @@ e2e_start() {
     e2e_launch "$E2E_DIR/vornask-draw"
 }
 
-# A virtual display for this test, unless it has one already; $1 is the screen size.
+# A virtual display for this test, unless it has one already, and a session bus, as a desktop
+# has them; $1 is the screen size.
 e2e_display() {
     [ -n "${VORNASK_XVFB_PID:-}" ] && return 0
     trap e2e_stop EXIT
     vornask_start_xvfb "$@"
+    vornask_start_session_bus
 }
 
 # Starts a command that opens the main window on a virtual display of its own.
@@ -36,6 +39,7 @@ e2e_kill() {
 
 e2e_stop() {
     e2e_kill
+    vornask_stop_session_bus
     vornask_stop_xvfb
     rm -rf "${E2E_DIR:-}"
 }
@@ -252,6 +256,44 @@ screenshot_with_ink() {
         sleep 0.1
     done
     e2e_fail "no text drawn in $3 of the screenshot"
+}
+
+# A stand-in for the desktop's browser in folder $1: an xdg-open first on PATH, which notes each
+# address it is given in E2E_BROWSER_LOG. Qt on Linux and Wine's shell both hand web addresses
+# to xdg-open. Before the program starts, which finds it on its PATH.
+e2e_stand_in_browser() {
+    mkdir -p "$1"
+    E2E_BROWSER_LOG="$1/opened"
+    cat >"$1/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$*" >>"$E2E_BROWSER_LOG"
+SCRIPT
+    chmod +x "$1/xdg-open"
+    export PATH="$1:$PATH"
+}
+
+# Clicks 点击下载 in the settings window $1. Given the download page $2, the stand-in browser
+# must be given that address; with none (empty), the box 提示 must say so and nothing be opened.
+# Prints what happened.
+e2e_follow_download_link() {
+    local url="$2" opened
+    E2E_WINDOW="$1"
+    e2e_click Form2.Label4 # 点击下载
+    if [ -z "$url" ]; then
+        e2e_dismiss "提示"
+        [ ! -e "$E2E_BROWSER_LOG" ] ||
+            e2e_fail "a build without a download page opened '$(cat "$E2E_BROWSER_LOG")'"
+        echo "no download page: a box said so and nothing was opened"
+        return 0
+    fi
+    for _ in $(seq 200); do
+        [ -s "$E2E_BROWSER_LOG" ] && break
+        sleep 0.1
+    done
+    [ -s "$E2E_BROWSER_LOG" ] || e2e_fail "the browser was not started"
+    opened="$(cat "$E2E_BROWSER_LOG")"
+    [ "$opened" = "$url" ] || e2e_fail "the browser was given '$opened', expected '$url'"
+    echo "the browser was given $opened"
 }
 
 # Draws, adds the name twice (添加标签, then a click on the name), exports and checks the file

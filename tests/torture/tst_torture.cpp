@@ -660,9 +660,20 @@ void Torture::clickLink() {
     auto* link = settingsLabel(settings_, form2::DownloadLink);
     TORTURE_VERIFY(link, u"Form2 has no Label4"_s);
     const qsizetype before = h_->urls.opened.size();
+    const qsizetype messages = h_->messages.shown.size();
     QTest::mouseClick(link, Qt::LeftButton);
-    TORTURE_VERIFY(h_->urls.opened.size() == before + 1,
+    // A build without a download page says so in a box instead, also once Form1 is gone.
+    const qsizetype wanted = downloadUrl().isEmpty() ? 0 : 1;
+    TORTURE_VERIFY(h_->urls.opened.size() == before + wanted,
                    u"%1 requests to open the download page"_s.arg(h_->urls.opened.size() - before));
+    TORTURE_VERIFY(h_->messages.shown.size() == messages + 1 - wanted,
+                   u"%1 messages for the link"_s.arg(h_->messages.shown.size() - messages));
+    messagesSeen_ = h_->messages.shown.size();
+    if (wanted == 0) {
+        TORTURE_VERIFY(h_->messages.shown.last().title == u"提示"_s,
+                       u"the link's box is titled "_s + h_->messages.shown.last().title);
+        return;
+    }
     const QUrl url = h_->urls.opened.last();
     TORTURE_VERIFY(url.scheme() == u"https"_s && url == downloadUrl(),
                    u"opened "_s + url.toString());

@@ -31,6 +31,7 @@ private slots:
     void buttonsStayWhiteInEveryState_data();
     void buttonsStayWhiteInEveryState();
     void everyRosterEntryFitsLabel2OnOneLine();
+    void namesThatReadAlikeToAFormatAreDrawnApart();
     void captionsFitTheirControls();
     void resizingMovesNothing();
 };
@@ -242,6 +243,26 @@ void TestForm1Design::everyRosterEntryFitsLabel2OnOneLine() {
         QVERIFY2(metrics.horizontalAdvance(entry) <= room.width(), qPrintable(entry));
         for (QChar c : entry)
             QVERIFY2(metrics.inFont(c), qPrintable(entry));
+    }
+}
+
+void TestForm1Design::namesThatReadAlikeToAFormatAreDrawnApart() {
+    QLabel* label = h_->drawnName();
+    // Each name beside one it would become if a text format filled its "%2" or "%3" with the
+    // scale or the width of the label's picture.
+    const QString ratio = QString::number(label->devicePixelRatioF());
+    const QString width = QString::number(label->contentsRect().width());
+    const QList<std::pair<QString, QString>> pairs = {{u"张%2"_s, u"张"_s + ratio},
+                                                      {u"张%3"_s, u"张"_s + width}};
+    for (const auto& [marked, plain] : pairs) {
+        // Either one shown first, the other next, each drawn as itself.
+        for (const auto& [first, next] : {std::pair{marked, plain}, std::pair{plain, marked}}) {
+            label->setText(first);
+            const QImage firstPicture = label->grab().toImage();
+            label->setText(next);
+            QVERIFY2(label->grab().toImage() != firstPicture,
+                     qPrintable(u"%1 after %2"_s.arg(next, first)));
+        }
     }
 }
 

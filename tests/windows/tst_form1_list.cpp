@@ -59,6 +59,8 @@ private slots:
     void everyRowIsWhole_data();
     void everyRowIsWhole();
     void rowsFollowTheNamesAsTheListChanges();
+    void eachAddedNameComesIntoSight_data();
+    void eachAddedNameComesIntoSight();
 };
 
 void TestForm1List::aClickSelectsTheRowUnderThePointer_data() {
@@ -181,6 +183,33 @@ void TestForm1List::rowsFollowTheNamesAsTheListChanges() {
     list->addItems({shortName, shortName});
     QVERIFY(asWideAsTheList());
     QCOMPARE(rowSize().height(), neededSize(*list, shortName).height());
+}
+
+void TestForm1List::eachAddedNameComesIntoSight_data() {
+    QTest::addColumn<int>("before"); // names in the list already, scrolled to the first
+    for (const int before : {0, 100, MaxWinners - 20})
+        QTest::addRow("%d", before) << before;
+}
+
+void TestForm1List::eachAddedNameComesIntoSight() {
+    QFETCH(int, before);
+    QListWidget* list = h_->winnersList();
+    QStringList names;
+    for (int row = 0; row < before; ++row)
+        names.append(builtInEntry(row % Roster::builtIn().size() + 1));
+    list->addItems(names);
+    list->scrollToTop();
+    h_->click(form1::DrawButton);
+    // More adds than the list has rows in sight, so that the last ones would go below its edge.
+    for (int add = 1; add <= 20; ++add) {
+        h_->click(form1::AddButton);
+        QCOMPARE(list->count(), before + add);
+        const QRect shown = list->visualItemRect(list->item(list->count() - 1));
+        QVERIFY2(list->viewport()->rect().contains(shown),
+                 qPrintable(u"add %1: row at %2, the view %3 high"_s.arg(add)
+                                .arg(shown.top())
+                                .arg(list->viewport()->height())));
+    }
 }
 
 QTEST_MAIN(TestForm1List)

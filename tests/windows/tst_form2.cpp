@@ -22,7 +22,9 @@ private slots:
     void secondOpenShowsTheSameWindow();
     void closingDestroysItAndTheNextOpenBuildsAnew();
     void staysOpenWhenForm1Closes();
-    void eachLinkClickRequestsTheDownloadPageOnce();
+    void eachLinkClickOpensThePageOrSaysThereIsNone_data();
+    void eachLinkClickOpensThePageOrSaysThereIsNone();
+    void theLinkFollowsTheBuildsDownloadPage();
     void openingWhileRollingKeepsRolling();
 };
 
@@ -129,30 +131,74 @@ void TestForm2::staysOpenWhenForm1Closes() {
     QVERIFY(settings->isVisible());
     QCOMPARE(openSettingsWindows().size(), 1);
 
-    // It still works without the main window.
+    // It still works without the main window: the page opens, or the box says there is none.
+    const qsizetype messages = h_->messages.shown.size();
     QTest::mouseClick(settingsLabel(settings, form2::DownloadLink), Qt::LeftButton);
-    QCOMPARE(h_->urls.opened.size(), 1);
+    QCOMPARE(h_->urls.opened.size() + h_->messages.shown.size() - messages, 1);
 }
 
-void TestForm2::eachLinkClickRequestsTheDownloadPageOnce() {
-    const QUrl address = downloadUrl();
-    QVERIFY(address.isValid());
-    QCOMPARE(address.scheme(), u"https"_s);
-    QVERIFY(!address.host().isEmpty());
+void TestForm2::eachLinkClickOpensThePageOrSaysThereIsNone_data() {
+    QTest::addColumn<QUrl>("page");
+    QTest::newRow("a page") << QUrl(u"https://pan.example.com/s/vornask-draw"_s);
+    QTest::newRow("no page") << QUrl();
+}
 
-    Form2* settings = h_->openSettings();
-    QVERIFY(settings);
-    QVERIFY(h_->urls.opened.isEmpty());
-    auto* link = settingsLabel(settings, form2::DownloadLink);
+void TestForm2::eachLinkClickOpensThePageOrSaysThereIsNone() {
+    QFETCH(QUrl, page);
+    QList<QWidget*> owners;
+    Form2 settings(
+        h_->urls,
+        [&](QWidget& owner) {
+            owners.append(&owner);
+            return std::make_unique<ForwardingMessageBox>(h_->messages);
+        },
+        page);
+    settings.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&settings));
+
+    auto* link = settingsLabel(&settings, form2::DownloadLink);
     for (int n = 1; n <= 3; ++n) {
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(h_->urls.opened, vornask::test::copies(n, address));
+        if (page.isEmpty()) {
+            // Nothing opens; a box of the settings window says why, each time.
+            QVERIFY(h_->urls.opened.isEmpty());
+            QCOMPARE(h_->messages.shown.size(), n);
+            QCOMPARE(h_->messages.shown.last().title, u"提示"_s);
+            QCOMPARE(h_->messages.shown.last().text,
+                     u"这个版本没有设置下载地址，请向提供本程序的老师或学校索取新版。"_s);
+            QCOMPARE(owners, vornask::test::copies(n, static_cast<QWidget*>(&settings)));
+        } else {
+            QCOMPARE(h_->urls.opened, vornask::test::copies(n, page));
+            QVERIFY(h_->messages.shown.isEmpty());
+        }
     }
     // The other labels are not links.
     for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s})
-        QTest::mouseClick(settings->findChild<QLabel*>(name), Qt::LeftButton);
+        QTest::mouseClick(settings.findChild<QLabel*>(name), Qt::LeftButton);
     QTest::mouseClick(link, Qt::RightButton);
-    QCOMPARE(h_->urls.opened.size(), 3);
+    QCOMPARE(h_->urls.opened.size() + h_->messages.shown.size(), 3);
+}
+
+void TestForm2::theLinkFollowsTheBuildsDownloadPage() {
+    // An https page with a host, or none at all.
+    const QUrl page = downloadUrl();
+    if (!page.isEmpty()) {
+        QVERIFY(page.isValid());
+        QCOMPARE(page.scheme(), u"https"_s);
+        QVERIFY(!page.host().isEmpty());
+    }
+
+    Form2* settings = h_->openSettings();
+    QVERIFY(settings);
+    QTest::mouseClick(settingsLabel(settings, form2::DownloadLink), Qt::LeftButton);
+    if (page.isEmpty()) {
+        QVERIFY(h_->urls.opened.isEmpty());
+        QCOMPARE(h_->messages.shown.size(), 1);
+        QCOMPARE(h_->messages.shown.last().title, u"提示"_s);
+    } else {
+        QCOMPARE(h_->urls.opened, QList<QUrl>{page});
+        QVERIFY(h_->messages.shown.isEmpty());
+    }
 }
 
 void TestForm2::openingWhileRollingKeepsRolling() {
