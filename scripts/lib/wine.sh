@@ -48,8 +48,9 @@ vornask_wine_env() {
     export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
-# The registry entries: Chinese faces under the Windows names, the screen's scale (96 pixels
-# an inch at 100 %), and no crash dialog (it would wait for a click forever).
+# The registry entries: Chinese faces under the Windows names, the face of the system's dialogs
+# and message boxes (MS Shell Dlg) as Chinese Windows has it, 宋体, the screen's scale (96
+# pixels an inch at 100 %), and no crash dialog (it would wait for a click forever).
 vornask_wine_registry() {
     local dpi=$((96 * $(vornask_wine_scale) / 100))
     cat <<EOF
@@ -60,6 +61,9 @@ Windows Registry Editor Version 5.00
 "新宋体"="Noto Serif CJK SC"
 "黑体"="Noto Sans CJK SC"
 "等线"="Noto Sans CJK SC"
+
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+"MS Shell Dlg"="宋体"
 
 [HKEY_CURRENT_USER\Software\Wine\WineDbg]
 "ShowCrashDialog"=dword:00000000

@@ -13,9 +13,10 @@ source "$here/../../scripts/lib/wine.sh"
 
 base="$1"
 shift
-# Room for the windows at twice their size (tst_hidpi).
+# Room for the windows at twice their size (tst_hidpi), unless the suite asks for a screen of
+# its own (VORNASK_TEST_SCREEN, WIDTHxHEIGHT).
 trap 'vornask_wine_end; vornask_stop_xvfb' EXIT
-vornask_start_xvfb 2560x1600
+vornask_start_xvfb "${VORNASK_TEST_SCREEN:-2560x1600}"
 vornask_wine_begin "$base"
 # Windows left to Wine rather than to a window manager, of which there is none here: Wine then
 # hides a window at once instead of waiting two seconds for one to take it away.
