@@ -11,6 +11,7 @@
 // 42 names; every seventh has a faulty line and is refused. Between two saves the event loop
 // runs as it would in the program. A box that waits in an event loop of its own ends the run.
 
+#include "boxes.h"
 #include "class_list.h"
 #include "class_roster.h"
 #include "fakes.h"
@@ -21,9 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -45,13 +44,6 @@ void save(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         fail("cannot write the class list");
-}
-
-int openBoxes() {
-    int open = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        open += qobject_cast<QMessageBox*>(widget) && widget->isVisible();
-    return open;
 }
 
 } // namespace
@@ -90,32 +82,23 @@ int main(int argc, char* argv[]) {
 
     const long start = residentKiB();
     long firstBox = 0;
-    bool waited = false;
-    QTimer inAnotherLoop;
-    inAnotherLoop.setSingleShot(true);
-    QObject::connect(&inAnotherLoop, &QTimer::timeout, [&] {
-        waited = true;
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->reject();
-    });
     for (int i = 1; i <= saves; ++i) {
         QByteArray next = madeUpClassList(3 + i % 40, static_cast<unsigned>(i + 1));
         if (i % 7 == 0)
             next += "Tom,Li\r\n";
         save(path, next);
         watched.change();
-        inAnotherLoop.start(0);
-        if (!settled.step())
-            fail("the save was not read");
-        inAnotherLoop.stop();
-        if (waited)
+        bool read = false;
+        if (test::waitsInALoopOfItsOwn([&] { read = settled.step(); }))
             fail("the box waited in an event loop of its own");
+        if (!read)
+            fail("the save was not read");
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (i == 1)
             firstBox = residentKiB();
     }
-    const int open = openBoxes();
+    const auto open = static_cast<int>(test::openBoxes().size());
     if (open != 1)
         fail("not one box open at the end");
     if (saves % 7 != 0 && classRoster.roster().size() != 3 + saves % 40)

@@ -92,6 +92,13 @@ int lineOf(QStringView text, qsizetype index) {
     return found;
 }
 
+// The code point at i, and how many code units it takes.
+std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
+    return {text[i].unicode(), 1};
+}
+
 Decoded fromUtf16(const QByteArray& bytes, bool bigEndian) {
     Decoded decoded;
     QString& text = decoded.text;
@@ -122,14 +129,11 @@ Decoded fromUtf16(const QByteArray& bytes, bool bigEndian) {
 // as "·"), hardly ever of Chinese characters.
 bool readsAsNamesInUtf8(QStringView text) {
     bool han = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() < 0x80)
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, units] = codePointAt(text, i);
+        i += units;
+        if (c < 0x80)
             continue;
-        char32_t c = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
         if (QChar::script(c) == QChar::Script_Han)
             han = true;
         else if (c != U'·' && c != U'・' && c != U'\u3000' && !(c >= 0xFF01 && c <= 0xFF5E))
@@ -234,13 +238,6 @@ QString codePoint(char32_t c) {
     return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-
-// The code point at i, and how many code units it takes.
-std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
-    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
-    return {text[i].unicode(), 1};
-}
 
 // A name as a message quotes it: not the whole of a line that is far too long, which would
 // take rows of the message for each reason; and each control character as "□", since a line

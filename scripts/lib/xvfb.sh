@@ -1,42 +1,30 @@
 # SPDX-License-Identifier: MIT
 # A virtual X display for machines without a screen.
 
+source "$(dirname "${BASH_SOURCE[0]}")/daemon.sh"
+
 # Starts one on a free display number, with a screen of $1 (default 1280x800) pixels. Fails
 # when Xvfb has not told its display number within VORNASK_XVFB_TIMEOUT seconds (default 30),
-# so that an Xvfb that hangs or dies cannot hang the script. The number comes through a pipe,
-# which leaves nothing behind in the file system however the script ends, and ends as soon as
-# Xvfb does. -noreset keeps the server as it is when its last client goes: a reset would leave
-# a client that starts meanwhile without a display.
+# so that an Xvfb that hangs or dies cannot hang the script. -noreset keeps the server as it is
+# when its last client goes: a reset would leave a client that starts meanwhile without a
+# display.
 vornask_start_xvfb() {
-    local size="${1:-1280x800}" seconds="${VORNASK_XVFB_TIMEOUT:-30}" displayfd number=""
-    exec {displayfd}< <(exec Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
-        3>&1 </dev/null >/dev/null 2>&1)
-    VORNASK_XVFB_PID=$!
-    read -r -t "$seconds" -u "$displayfd" number || true
-    exec {displayfd}<&-
-    if ! [[ $number =~ ^[0-9]+$ ]]; then
+    local size="${1:-1280x800}" seconds="${VORNASK_XVFB_TIMEOUT:-30}"
+    vornask_start_daemon "$seconds" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset
+    VORNASK_XVFB_PID="$VORNASK_DAEMON_PID"
+    if ! [[ $VORNASK_DAEMON_LINE =~ ^[0-9]+$ ]]; then
         echo "Xvfb gave no display number (it ended, or $seconds s went by)" >&2
         vornask_stop_xvfb
         return 1
     fi
-    export DISPLAY=":$number"
+    export DISPLAY=":$VORNASK_DAEMON_LINE"
 }
 
-# Ends the server and waits for it to be gone, so that a display started next, or the end of
-# the script, does not meet a server still shutting down; one that outlasts 10 s is killed.
+# Ends the server and waits for it to be gone.
 vornask_stop_xvfb() {
-    local pid="${VORNASK_XVFB_PID:-}" tenths=100
-    [ -n "$pid" ] || return 0
+    local pid="${VORNASK_XVFB_PID:-}"
     VORNASK_XVFB_PID=""
-    kill "$pid" 2>/dev/null || true
-    while kill -0 "$pid" 2>/dev/null; do
-        if [ $((tenths -= 1)) -lt 0 ]; then
-            kill -KILL "$pid" 2>/dev/null || true
-            break
-        fi
-        sleep 0.1
-    done
-    wait "$pid" 2>/dev/null || true
+    vornask_stop_daemon "$pid"
 }
 
 # Prints the id of the first window whose title contains $1, waiting up to $2 seconds.

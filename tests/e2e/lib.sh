@@ -185,15 +185,20 @@ e2e_dismiss() {
     e2e_fail "message box '$1' did not close"
 }
 
+# The text on the clipboard; tests/wine/lib.sh reads it the Windows way.
+e2e_clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
 # Prints the text of the program's message box titled $1, which Qt copies to the clipboard on
-# Ctrl+C (after its title, between lines of dashes). Under Wine, tests/wine/lib.sh reads it.
+# Ctrl+C (after its title, between lines of dashes).
 e2e_box_text() {
     local id text=""
     id="$(e2e_wait_for_title "$1")" || e2e_fail "no message box '$1'"
     for _ in $(seq 50); do
         xdotool windowfocus --sync "$id"
         xdotool key ctrl+c
-        text="$(xclip -o -selection clipboard 2>/dev/null)" || true
+        text="$(e2e_clipboard)" || true
         grep -qxF -- "$1" <<<"$text" && break
         sleep 0.1
     done
@@ -214,7 +219,8 @@ e2e_windows_titled() {
 # of 3 names, then 4, and so on, the odd ones over the file itself and the even ones through a
 # new file renamed over it, as editors save. Each comes once the box says the last was read,
 # so that every save is read on its own. Leaves the class of the last save in $3 (UTF-8), and
-# fails unless exactly one box is then open, naming it.
+# fails unless exactly one box is then open, naming it, the program still runs, and once that
+# box is dismissed none is left.
 e2e_save_storm() {
     local list="$1" saves="$2" names="$3" size text
     for ((size = 3; size < 3 + saves; size++)); do
@@ -235,6 +241,9 @@ e2e_save_storm() {
     local boxes
     boxes="$(e2e_windows_titled 提示 | wc -l)"
     [ "$boxes" -eq 1 ] || e2e_fail "$saves saves left $boxes boxes open"
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended in the storm of saves"
+    e2e_dismiss 提示
+    [ -z "$(e2e_windows_titled 提示)" ] || e2e_fail "a box is still open after the one was dismissed"
 }
 
 # 导出到txt, and its box "导出完毕" dismissed.

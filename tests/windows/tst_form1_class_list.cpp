@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window with a class of its own: drawing from it, 编辑名单, the one box that tells of
 // its saves, and names of any length.
+#include "boxes.h"
 #include "files.h"
 #include "form1_test_case.h"
 #include "name_label.h"
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using namespace vornask;
 using namespace vornask::test;
@@ -106,15 +106,6 @@ void TestForm1ClassList::editedClassIsDrawnFromTheNextDrawOn() {
 
 namespace {
 
-// The message boxes on screen.
-QList<QMessageBox*> openBoxes() {
-    QList<QMessageBox*> open;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-            open.append(box);
-    return open;
-}
-
 QByteArray classOf(int size) {
     QByteArray bytes;
     for (int n = 1; n <= size; ++n)
@@ -137,21 +128,13 @@ void TestForm1ClassList::savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLate
 
     // Saved, read, and the event loop let run as between two saves. A box that waits in a loop
     // of its own is closed from there, so that the save returns and the test can say so.
-    bool waited = false;
     const auto save = [&](const QByteArray& bytes) {
         QVERIFY(writeFile(path, bytes));
         h_->watcher->change();
-        QTimer inAnotherLoop;
-        inAnotherLoop.setSingleShot(true);
-        QObject::connect(&inAnotherLoop, &QTimer::timeout, [&] {
-            waited = true;
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->reject();
-        });
-        inAnotherLoop.start(0);
-        QVERIFY(h_->settle->step());
-        inAnotherLoop.stop();
-        QVERIFY2(!waited, "the box waited in an event loop of its own");
+        bool read = false;
+        QVERIFY2(!waitsInALoopOfItsOwn([&] { read = h_->settle->step(); }),
+                 "the box waited in an event loop of its own");
+        QVERIFY(read);
         QCoreApplication::processEvents();
         flushDeletes();
     };

@@ -210,21 +210,8 @@ wine_uninstall_completely() {
     return 0
 }
 
-# Prints the text of the program's message box titled $1, which Qt copies to the clipboard on
-# Ctrl+C (after its title, between lines of dashes). Reading it empties the clipboard.
-e2e_box_text() {
-    wine_box_text "$@"
-}
-wine_box_text() {
-    local id text=""
-    id="$(e2e_wait_for_title "$1")" || e2e_fail "no message box '$1'"
-    for _ in $(seq 50); do
-        xdotool windowfocus --sync "$id"
-        xdotool key ctrl+c
-        text="$(wine_run "$WINE_WINDOW_TEXTS" clipboard | tr -d '\r')" || true
-        grep -qxF -- "$1" <<<"$text" && break
-        sleep 0.1
-    done
-    grep -qxF -- "$1" <<<"$text" || e2e_fail "the box '$1' copied no text: '$text'"
-    echo "$text"
+# The text on the clipboard, read by a Windows program as Windows programs read it, for
+# e2e_box_text. Reading it empties the clipboard.
+e2e_clipboard() {
+    wine_run "$WINE_WINDOW_TEXTS" clipboard | tr -d '\r'
 }
