@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "file_reading.h"
+#include "file_reading_parts.h"
 
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,14 +16,6 @@ FileProblem problemOfMode(mode_t mode) {
     if (S_ISREG(mode))
         return FileProblem::None;
     return S_ISDIR(mode) ? FileProblem::Folder : FileProblem::SpecialFile;
-}
-
-FileContent failed(int code) {
-    FileContent content;
-    content.problem = problemOfSystemError(code);
-    if (content.problem == FileProblem::Other)
-        content.systemReason = qt_error_string(code);
-    return content;
 }
 
 class Descriptor {
@@ -55,38 +46,30 @@ FileContent readRegularFile(const QString& path, qsizetype limit) {
         struct stat status {};
         if (::stat(name.constData(), &status) == 0 && problemOfMode(status.st_mode) != FileProblem::None)
             return {QByteArray(), problemOfMode(status.st_mode), QString()};
-        return failed(code);
+        return readingFailure(code);
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        return failed(errno);
+        return readingFailure(errno);
     if (const FileProblem problem = problemOfMode(status.st_mode); problem != FileProblem::None)
         return {QByteArray(), problem, QString()};
 
-    FileContent content;
-    const qsizetype wanted = limit + 1;
-    const qsizetype expected = status.st_size < wanted ? qsizetype(status.st_size) : wanted;
-    content.bytes.resize(expected);
-    qsizetype done = 0;
-    for (;;) {
-        if (done == content.bytes.size()) {
-            // The file may have grown since it was looked at.
-            if (done >= wanted)
-                break;
-            content.bytes.resize(std::min<qsizetype>(wanted, done + 64 * 1024));
-        }
-        const ssize_t got = ::read(file.get(), content.bytes.data() + done,
-                                   size_t(content.bytes.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return failed(errno);
-        if (got == 0)
-            break;
-        done += got;
-    }
-    content.bytes.truncate(done);
-    return content;
+    int error = 0;
+    std::optional<QByteArray> bytes =
+        readAtMost(qsizetype(status.st_size), limit + 1, [&](char* data, qsizetype size) {
+            for (;;) {
+                const ssize_t got = ::read(file.get(), data, size_t(size));
+                if (got >= 0)
+                    return qsizetype(got);
+                if (errno != EINTR) {
+                    error = errno;
+                    return qsizetype(-1);
+                }
+            }
+        });
+    if (!bytes)
+        return readingFailure(error);
+    return {*std::move(bytes), FileProblem::None, QString()};
 }
 
 } // namespace vornask

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "file_reading.h"
+#include "file_reading_parts.h"
 
 #include <QDir>
 
 #include <qt_windows.h>
 
-#include <algorithm>
 
 namespace vornask {
 
 namespace {
 
 FileContent failed(DWORD code) {
-    FileContent content;
-    content.problem = problemOfSystemError(static_cast<int>(code));
-    if (content.problem == FileProblem::Other)
-        content.systemReason = qt_error_string(static_cast<int>(code));
-    return content;
+    return readingFailure(static_cast<int>(code));
 }
 
 class Handle {
@@ -59,28 +54,21 @@ FileContent readRegularFile(const QString& path, qsizetype limit) {
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
         return {QByteArray(), FileProblem::SpecialFile, QString()};
 
-    FileContent content;
-    const qsizetype wanted = limit + 1;
     const quint64 size = quint64(information.nFileSizeHigh) << 32 | information.nFileSizeLow;
-    content.bytes.resize(size < quint64(wanted) ? qsizetype(size) : wanted);
-    qsizetype done = 0;
-    for (;;) {
-        if (done == content.bytes.size()) {
-            // The file may have grown since it was looked at.
-            if (done >= wanted)
-                break;
-            content.bytes.resize(std::min<qsizetype>(wanted, done + 64 * 1024));
-        }
-        DWORD got = 0;
-        if (!ReadFile(file.get(), content.bytes.data() + done,
-                      static_cast<DWORD>(content.bytes.size() - done), &got, nullptr))
-            return failed(GetLastError());
-        if (got == 0)
-            break;
-        done += got;
-    }
-    content.bytes.truncate(done);
-    return content;
+    const qsizetype wanted = limit + 1;
+    DWORD error = 0;
+    std::optional<QByteArray> bytes =
+        readAtMost(size < quint64(wanted) ? qsizetype(size) : wanted, wanted,
+                   [&](char* data, qsizetype count) {
+                       DWORD got = 0;
+                       if (ReadFile(file.get(), data, static_cast<DWORD>(count), &got, nullptr))
+                           return qsizetype(got);
+                       error = GetLastError();
+                       return qsizetype(-1);
+                   });
+    if (!bytes)
+        return failed(error);
+    return {*std::move(bytes), FileProblem::None, QString()};
 }
 
 } // namespace vornask
