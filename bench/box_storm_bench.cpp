@@ -15,13 +15,13 @@
 #include "class_list.h"
 #include "class_roster.h"
 #include "fakes.h"
+#include "files.h"
 #include "measure.h"
 #include "qt_message_box.h"
 #include "roster_file.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -41,8 +41,7 @@ using vornask::bench::residentKiB;
 }
 
 void save(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    if (!test::writeFile(path, bytes))
         fail("cannot write the class list");
 }
 

@@ -13,6 +13,7 @@
 #include "class_roster.h"
 #include "fakes.h"
 #include "file_watcher.h"
+#include "files.h"
 #include "measure.h"
 #include "roster_file.h"
 #include "timer.h"
@@ -20,7 +21,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,9 +47,7 @@ using vornask::bench::median;
 
 void save(const QString& path, const QByteArray& bytes, bool inPlace) {
     if (inPlace) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size())
+        if (!test::writeFile(path, bytes))
             fail("cannot write the class list");
         return;
     }
