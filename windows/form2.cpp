@@ -4,8 +4,8 @@
 #include "app_icon.h"
 #include "clickable_label.h"
 #include "design.h"
+#include "download_page.h"
 #include "object_names.h"
-#include "texts.h"
 #include "version.h"
 
 #include <utility>
@@ -47,13 +47,7 @@ Form2::Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage,
 }
 
 void Form2::followLink() {
-    // A build without a page of its own says so, rather than open somebody else's.
-    if (downloadPage_.isEmpty())
-        makeMessageBox_(*this)->show(
-            QStringLiteral("这个版本没有设置下载地址，请向提供本程序的老师或学校索取新版。"),
-            texts::notice());
-    else
-        urls_.open(downloadPage_);
+    openDownloadPage(downloadPage_, urls_, *makeMessageBox_(*this));
 }
 
 } // namespace vornask
