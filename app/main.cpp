@@ -6,7 +6,7 @@
 #include "file_size_limit.h"
 #include "file_watcher.h"
 #include "folders.h"
-#include "form1.h"
+#include "main_window.h"
 #include "qt_message_box.h"
 #include "random_source.h"
 #include "services.h"
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
         [] { return std::make_unique<vornask::SystemFileWatcher>(); }};
 
     // Deletes itself when closed; the program ends when its last window has closed.
-    auto* form1 = new vornask::Form1(services, std::move(*start.roster));
-    form1->show();
+    auto* window = new vornask::MainWindow(services, std::move(*start.roster));
+    window->show();
     return QApplication::exec();
 }

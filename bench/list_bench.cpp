@@ -9,7 +9,7 @@
 
 #include "application.h"
 #include "export_winners.h"
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "measure.h"
 #include "object_names.h"
 #include "winners_list.h"
@@ -36,7 +36,7 @@ public:
           list_(harness_.control<QListWidget>(vornask::form1::WinnersList)) {
         // Something to add: a drawn entry in the big label.
         harness_.control<QPushButton>(vornask::form1::DrawButton).click();
-        Form1Harness::drain();
+        MainWindowHarness::drain();
         if (harness_.control<QLabel>(vornask::form1::DrawnName).text().isEmpty())
             fail(QStringLiteral("the draw button left the label empty"));
     }
@@ -47,9 +47,9 @@ public:
     void fillTo(int items) {
         while (list_.count() < items)
             add_.click();
-        Form1Harness::drain();
+        MainWindowHarness::drain();
         list_.scrollToBottom();
-        Form1Harness::drain();
+        MainWindowHarness::drain();
         if (list_.count() != items)
             fail(QStringLiteral("the list holds %1 items, not %2").arg(list_.count()).arg(items));
     }
@@ -65,7 +65,7 @@ public:
         add_.click();
         AddTimes times;
         times.handler = microsecondsSince(start);
-        Form1Harness::drain();
+        MainWindowHarness::drain();
         times.idle = microsecondsSince(start);
         if (list_.count() != before + 1)
             fail(QStringLiteral("an add did not add"));
@@ -93,7 +93,7 @@ public:
     }
 
 private:
-    Form1Harness harness_;
+    MainWindowHarness harness_;
     QPushButton& add_;
     QListWidget& list_;
 };

@@ -16,7 +16,7 @@
 
 #include "application.h"
 #include "class_list.h"
-#include "form1_harness.h"
+#include "main_window_harness.h"
 #include "measure.h"
 #include "object_names.h"
 #include "texts.h"
@@ -60,7 +60,7 @@ public:
         harness_.control<QLineEdit>(vornask::form1::SpeedBox).setText(QString::fromLatin1(speed));
     }
 
-    Form1Harness& harness() { return harness_; }
+    MainWindowHarness& harness() { return harness_; }
     QPushButton& button() { return button_; }
     QLabel& label() { return label_; }
 
@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    Form1Harness harness_;
+    MainWindowHarness harness_;
     QPushButton& button_;
     QLabel& label_;
 };
@@ -177,7 +177,7 @@ void countKeptPictures(QLabel& label, const QStringList& latestFirst) {
 // Switched on as the teacher does, from the window's menu. The winners list stays empty: one
 // tick in as many as there are names left repeats the name shown, so with the whole class left
 // the repaint rate differs from the roll's without it by the cost of the draws alone.
-void drawWithoutRepeats(Form1Harness& harness) {
+void drawWithoutRepeats(MainWindowHarness& harness) {
     QAction& action = harness.control<QAction>(vornask::form1::WithoutRepeatsEntry);
     action.trigger();
     if (!action.isChecked())
@@ -207,11 +207,11 @@ int measureRate(const char* speed, int seconds, int classSize, bool withoutRepea
     const double processorBefore = processorSeconds();
     const Clock::time_point start = Clock::now();
     bench.start();
-    Form1Harness::runFor(seconds * 1000);
+    MainWindowHarness::runFor(seconds * 1000);
     bench.stop();
     const double wall = microsecondsSince(start) / 1e6;
     const double processor = processorSeconds() - processorBefore;
-    Form1Harness::drain();
+    MainWindowHarness::drain();
     const long privateGrowth = privateResidentKiB() - privateBefore;
 
     const long ticks = bench.harness().timer().ticks();
@@ -286,10 +286,10 @@ int measureStop(const char* speed, int times) {
     std::vector<double> real;
     for (int i = 0; i < times; ++i) {
         bench.start();
-        Form1Harness::runFor(RollMs);
+        MainWindowHarness::runFor(RollMs);
         posted.push_back(bench.timeStop([&] { return postClick(bench.button()); }));
         bench.start();
-        Form1Harness::runFor(RollMs);
+        MainWindowHarness::runFor(RollMs);
         real.push_back(bench.timeStop([&] { return clicker.click(bench.button()); }));
     }
     printLatencies("posted", posted);

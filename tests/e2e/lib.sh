@@ -62,8 +62,8 @@ e2e_scaled() {
 }
 
 # The windows and the controls the tests use, by the design's object names
-# (windows/object_names.h), with their measures in twips as windows/form1.cpp and
-# windows/form2.cpp give them to design::twipsRect and design::twipsSize (windows/design.h):
+# (gui/object_names.h), with their measures in twips as gui/main_window.cpp and
+# gui/settings_window.cpp give them to design::twipsRect and design::twipsSize (gui/design.h):
 # left, top, width and height from the top left of the window's client area; for a window, its
 # width and height. This is the tests' one copy of them: a control moved there is moved here.
 # Form2's controls are named after it.

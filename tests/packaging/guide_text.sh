@@ -55,7 +55,7 @@ for my $line (split /\r?\n/, $text) {
 
 # The texts of the program: its sources, each run of string pieces one after another joined.
 my $program = "";
-for my $file (split /\n/, `find logic windows runtime app packaging/windows -type f \\( -name "*.cpp" -o -name "*.h" -o -name "*.in" -o -name "*.nsi" \\)`) {
+for my $file (split /\n/, `find logic gui runtime app packaging/windows -type f \\( -name "*.cpp" -o -name "*.h" -o -name "*.in" -o -name "*.nsi" \\)`) {
     my $source = slurp($file);
     utf8::decode($source);
     $source =~ s/"\s*\n\s*"//g;

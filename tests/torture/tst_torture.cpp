@@ -8,7 +8,7 @@
 #include "application.h"
 #include "download_url.h"
 #include "files.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "qt_versions.h"
 #include "rosters.h"
 
@@ -300,8 +300,8 @@ private:
     std::mt19937 engine_;
     std::vector<float> values_;
 
-    std::unique_ptr<Form1Harness> h_;
-    QPointer<Form2> settings_;
+    std::unique_ptr<MainWindowHarness> h_;
+    QPointer<SettingsWindow> settings_;
     Expected e_;
     Notice notice_ = Notice::None;
     qsizetype messagesSeen_ = 0;
@@ -369,11 +369,11 @@ void Torture::checkCoverage() {
 // A new start of the program, with its own services and an empty program folder's export.
 void Torture::restart() {
     h_.reset();
-    h_ = std::make_unique<Form1Harness>();
+    h_ = std::make_unique<MainWindowHarness>();
     h_->random = ScriptedRandom(values_);
     h_->folders.program = folder_;
     h_->folders.documents = QDir(folder_).filePath(u"documents"_s);
-    TORTURE_VERIFY(QTest::qWaitForWindowExposed(h_->form), u"the new Form1 is never shown"_s);
+    TORTURE_VERIFY(QTest::qWaitForWindowExposed(h_->form), u"the new MainWindow is never shown"_s);
     e_ = Expected{};
     messagesSeen_ = 0;
     settings_.clear();
@@ -648,7 +648,7 @@ void Torture::openSettings() {
     if (QGuiApplication::platformName() == u"offscreen"_s)
         QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
     h_->click(form1::SettingsButton);
-    const QList<Form2*> open = openSettingsWindows();
+    const QList<SettingsWindow*> open = openSettingsWindows();
     TORTURE_VERIFY(open.size() == 1, u"%1 settings windows open"_s.arg(open.size()));
     if (settings_)
         TORTURE_VERIFY(open.first() == settings_.data(), u"a second settings window was built"_s);
@@ -662,7 +662,7 @@ void Torture::clickLink() {
     const qsizetype before = h_->urls.opened.size();
     const qsizetype messages = h_->messages.shown.size();
     QTest::mouseClick(link, Qt::LeftButton);
-    // A build without a download page says so in a box instead, also once Form1 is gone.
+    // A build without a download page says so in a box instead, also once MainWindow is gone.
     const qsizetype wanted = downloadUrl().isEmpty() ? 0 : 1;
     TORTURE_VERIFY(h_->urls.opened.size() == before + wanted,
                    u"%1 requests to open the download page"_s.arg(h_->urls.opened.size() - before));
@@ -692,7 +692,7 @@ void Torture::closeSettings() {
     e_.settingsOpen = false;
 }
 
-// The end of the program: Form1 goes, with its timer; an open settings window stays until it
+// The end of the program: MainWindow goes, with its timer; an open settings window stays until it
 // is closed too. Then the program starts again.
 void Torture::quit(bool closeBox) {
     const qsizetype messages = h_->messages.shown.size();
@@ -709,12 +709,12 @@ void Torture::quit(bool closeBox) {
     if (settings_) {
         TORTURE_VERIFY(settings_->isVisible(), u"the settings window closed with Form1"_s);
         if (below(2)) {
-            note(u"then Form2 Label4"_s);
+            note(u"then SettingsWindow Label4"_s);
             clickLink();
             if (QTest::currentTestFailed())
                 return;
         }
-        note(u"then Form2 closed"_s);
+        note(u"then SettingsWindow closed"_s);
         closeSettings();
         if (QTest::currentTestFailed())
             return;

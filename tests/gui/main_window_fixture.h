@@ -4,8 +4,8 @@
 // A main window built on fakes, shown on the offscreen screen, with its controls by name.
 
 #include "fakes.h"
-#include "form1.h"
-#include "form2.h"
+#include "main_window.h"
+#include "settings_window.h"
 #include "object_names.h"
 #include "rosters.h"
 
@@ -74,11 +74,11 @@ inline void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-inline QList<Form2*> openSettingsWindows() {
+inline QList<SettingsWindow*> openSettingsWindows() {
     flushDeletes();
-    QList<Form2*> found;
+    QList<SettingsWindow*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* settings = qobject_cast<Form2*>(widget); settings && settings->isVisible())
+        if (auto* settings = qobject_cast<SettingsWindow*>(widget); settings && settings->isVisible())
             found.append(settings);
     return found;
 }
@@ -88,15 +88,15 @@ inline QLabel* settingsLabel(const QWidget* settings, const char* name) {
     return settings->findChild<QLabel*>(QLatin1String(name));
 }
 
-class Form1Harness {
+class MainWindowHarness {
 public:
     using MessageBoxMaker = std::function<std::unique_ptr<MessageBox>(QWidget&)>;
 
-    Form1Harness() : Form1Harness(nullptr) {}
+    MainWindowHarness() : MainWindowHarness(nullptr) {}
 
     // The window's boxes are shown in messages, or made by makeMessageBox where one is given.
     // It draws from the given class, the built-in one by default.
-    explicit Form1Harness(MessageBoxMaker makeMessageBox, RosterInUse roster = {}) {
+    explicit MainWindowHarness(MessageBoxMaker makeMessageBox, RosterInUse roster = {}) {
         if (!makeMessageBox)
             makeMessageBox = [this](QWidget&) {
                 return std::make_unique<ForwardingMessageBox>(messages);
@@ -112,18 +112,18 @@ public:
             watcher = made.get();
             return made;
         };
-        form = new Form1(Services{random, std::move(makeMessageBox), urls, folders, makeTimer,
+        form = new MainWindow(Services{random, std::move(makeMessageBox), urls, folders, makeTimer,
                                   editor, makeWatcher},
                          std::move(roster));
         form->show();
     }
 
-    ~Form1Harness() {
+    ~MainWindowHarness() {
         // The settings windows have no owner: they are this harness's to remove.
         // (A window's menu is a top-level widget too, and goes with its window.)
         QList<QPointer<QWidget>> windows;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<Form1*>(widget) || qobject_cast<Form2*>(widget))
+            if (qobject_cast<MainWindow*>(widget) || qobject_cast<SettingsWindow*>(widget))
                 windows.append(widget);
         for (const QPointer<QWidget>& window : windows)
             delete window.data();
@@ -157,9 +157,9 @@ public:
     }
 
     // Opens the settings window through its button; null unless exactly one is open then.
-    Form2* openSettings() const {
+    SettingsWindow* openSettings() const {
         click(form1::SettingsButton);
-        const QList<Form2*> open = openSettingsWindows();
+        const QList<SettingsWindow*> open = openSettingsWindows();
         return open.size() == 1 ? open.first() : nullptr;
     }
 
@@ -192,7 +192,7 @@ public:
     WatchedTimer* timer = nullptr;      // Timer1, valid while timersAlive > 0
     WatchedTimer* settle = nullptr;     // the wait before a changed class list is read
     FakeFileWatcher* watcher = nullptr; // valid while the window is open
-    QPointer<Form1> form;
+    QPointer<MainWindow> form;
 };
 
 } // namespace vornask::test

@@ -3,7 +3,7 @@
 
 #include "clock.h"
 #include "fakes.h"
-#include "form1.h"
+#include "main_window.h"
 #include "random_source.h"
 #include "timer.h"
 
@@ -50,12 +50,12 @@ protected:
 
 // The main window built as the program's start builds it, on services the measurements can
 // read, shown and painted once; drawing from the built-in class unless given another.
-class Form1Harness {
+class MainWindowHarness {
 public:
-    explicit Form1Harness(RosterInUse roster = {});
-    ~Form1Harness();
+    explicit MainWindowHarness(RosterInUse roster = {});
+    ~MainWindowHarness();
 
-    Form1& form() { return *form_; }
+    MainWindow& form() { return *form_; }
     CountingTimer& timer() { return *timer_; }
     // What the message boxes would have shown: they return at once instead of waiting.
     const test::FakeMessageBox& messages() const { return messages_; }
@@ -84,7 +84,7 @@ private:
     QTemporaryDir folder_;
     test::FakeFolders folders_;
     CountingTimer* timer_ = nullptr;
-    QPointer<Form1> form_;
+    QPointer<MainWindow> form_;
 };
 
 } // namespace vornask::bench

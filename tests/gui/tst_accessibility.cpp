@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "built.h"
 #include "files.h"
-#include "form1_test_case.h"
+#include "main_window_test_case.h"
 #include "qt_message_box.h"
 #include "qt_versions.h"
 
@@ -47,7 +47,7 @@ QString accessibleName(QWidget* widget) {
 
 } // namespace
 
-class TestAccessibility : public Form1TestCase {
+class TestAccessibility : public MainWindowTestCase {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -62,7 +62,7 @@ private slots:
     }
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
     void init() {
-        Form1TestCase::init();
+        MainWindowTestCase::init();
         nameChanges.clear();
         alerts.clear();
     }
@@ -100,7 +100,7 @@ void TestAccessibility::everyControlIsNamedByItsText() {
                                                 {u"Label4"_s, u"点击下载"_s}};
 
     h_->click(form1::SettingsButton);
-    const QList<Form2*> settings = openSettingsWindows();
+    const QList<SettingsWindow*> settings = openSettingsWindows();
     QCOMPARE(settings.size(), 1);
     const QList<std::pair<QWidget*, QHash<QString, QString>>> windows = {
         {h_->form, form1Names}, {settings.first(), form2Names}};
@@ -202,7 +202,7 @@ void TestAccessibility::theBoxAboutTheClassListIsReadOutAtEachSave() {
     const QByteArray two = u"王一\r\n王二\r\n"_s.toUtf8();
     QVERIFY(writeFile(path, two));
     h_.reset();
-    h_ = std::make_unique<Form1Harness>(
+    h_ = std::make_unique<MainWindowHarness>(
         [](QWidget& owner) { return std::make_unique<QtMessageBox>(&owner); },
         RosterInUse{Roster(readRoster(two).entries), path, two});
     alerts.clear();

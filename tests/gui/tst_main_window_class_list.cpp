@@ -3,7 +3,7 @@
 // its saves, and names of any length.
 #include "boxes.h"
 #include "files.h"
-#include "form1_test_case.h"
+#include "main_window_test_case.h"
 #include "name_label.h"
 #include "qt_message_box.h"
 #include "qt_versions.h"
@@ -19,7 +19,7 @@
 using namespace vornask;
 using namespace vornask::test;
 
-class TestForm1ClassList : public Form1TestCase {
+class TestForm1ClassList : public MainWindowTestCase {
     Q_OBJECT
 private slots:
     void menuOpensOnTheGroundAndTheLabels_data();
@@ -64,7 +64,7 @@ void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels() {
 
 void TestForm1ClassList::drawsFromTheClassItWasGiven() {
     h_.reset();
-    h_ = std::make_unique<Form1Harness>(nullptr, RosterInUse{Roster({u"欧阳娜娜"_s}), {}, {}});
+    h_ = std::make_unique<MainWindowHarness>(nullptr, RosterInUse{Roster({u"欧阳娜娜"_s}), {}, {}});
     h_->click(form1::DrawButton);
     QCOMPARE(h_->drawnName()->text(), u"欧阳娜娜"_s);
     h_->click(form1::RollButton);
@@ -121,7 +121,7 @@ void TestForm1ClassList::savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLate
     const QString path = QDir(folder.path()).filePath(u"Vornask名单.txt"_s);
     QVERIFY(writeFile(path, classOf(2)));
     h_.reset();
-    h_ = std::make_unique<Form1Harness>(
+    h_ = std::make_unique<MainWindowHarness>(
         [](QWidget& owner) { return std::make_unique<QtMessageBox>(&owner); },
         RosterInUse{Roster(readRoster(classOf(2)).entries), path, classOf(2)});
     QVERIFY(QTest::qWaitForWindowExposed(h_->form));
@@ -208,4 +208,4 @@ void TestForm1ClassList::everyNameAClassListTakesIsShownWhole() {
 }
 
 QTEST_MAIN(TestForm1ClassList)
-#include "tst_form1_class_list.moc"
+#include "tst_main_window_class_list.moc"

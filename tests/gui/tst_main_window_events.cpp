@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "form1_test_case.h"
+#include "main_window_test_case.h"
 #include "gbk.h"
 #include "qt_message_box.h"
 #include "qt_versions.h"
@@ -17,7 +17,7 @@
 using namespace vornask;
 using namespace vornask::test;
 
-class TestForm1Events : public Form1TestCase {
+class TestForm1Events : public MainWindowTestCase {
     Q_OBJECT
 private slots:
 
@@ -330,9 +330,9 @@ void TestForm1Events::exportWritesTheListInOrder() {
 // window that takes no input and looks hung; and it opens in the middle of the screen.
 void TestForm1Events::messageBoxBelongsToTheWindow() {
     h_.reset(); // which removes every main window
-    h_ = std::make_unique<Form1Harness>(
+    h_ = std::make_unique<MainWindowHarness>(
         [](QWidget& owner) { return std::make_unique<QtMessageBox>(&owner); });
-    Form1* form = h_->form;
+    MainWindow* form = h_->form;
     // Away from the middle of the screen, where a box without an owner would open.
     form->move(form->screen()->availableGeometry().topLeft() + QPoint(10, 10));
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -379,4 +379,4 @@ void TestForm1Events::messageBoxBelongsToTheWindow() {
 }
 
 QTEST_MAIN(TestForm1Events)
-#include "tst_form1_events.moc"
+#include "tst_main_window_events.moc"

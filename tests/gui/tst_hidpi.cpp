@@ -4,7 +4,7 @@
 // itself (Windows at 150 %).
 
 #include "built.h"
-#include "form1_test_case.h"
+#include "main_window_test_case.h"
 #include "qt_versions.h"
 
 #include <QApplication>
@@ -94,7 +94,7 @@ bool hasFinerDetailThanTwoPixels(const QImage& image) {
 
 } // namespace
 
-class TestHighDpi : public Form1TestCase {
+class TestHighDpi : public MainWindowTestCase {
     Q_OBJECT
 private slots:
 
@@ -105,7 +105,7 @@ private slots:
 
 void TestHighDpi::bothWindowsAreDrawnAtTheScreensDensity() {
     h_->click(form1::DrawButton);
-    Form2* settings = h_->openSettings();
+    SettingsWindow* settings = h_->openSettings();
     QVERIFY(settings);
     QVERIFY(QTest::qWaitForWindowExposed(settings));
 

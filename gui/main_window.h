@@ -21,16 +21,16 @@ class QPushButton;
 namespace vornask {
 
 class NameLabel;
-class Form2;
+class SettingsWindow;
 
 // The main window. Its controls hold the program's whole state: the drawn entry in Label2,
 // the winners list in List1, the speed in Text1 and the rolling state in Command8's caption.
-class Form1 final : public QWidget {
+class MainWindow final : public QWidget {
     Q_OBJECT
 public:
     // Draws from the given class, the built-in one unless a class list was found.
-    explicit Form1(Services services, RosterInUse roster = {}, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(Services services, RosterInUse roster = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
 protected:
     // A right click (or a long press) on the window's ground or a label: the window's menu.
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<ClassDraw> classDraw_; // the winners list goes through it
 
     // The settings window has no owner and may outlive this one; it is built anew once closed.
-    QPointer<Form2> settingsWindow_;
+    QPointer<SettingsWindow> settingsWindow_;
 };
 
 } // namespace vornask

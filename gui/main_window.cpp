@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "form1.h"
+#include "main_window.h"
 
 #include "app_icon.h"
 #include "clickable_label.h"
 #include "design.h"
 #include "download_url.h"
 #include "export_winners.h"
-#include "form2.h"
+#include "settings_window.h"
 #include "name_label.h"
 #include "object_names.h"
 #include "on_top.h"
@@ -43,7 +43,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-Form1::Form1(Services services, RosterInUse roster, QWidget* parent)
+MainWindow::MainWindow(Services services, RosterInUse roster, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), messages_(services_.makeMessageBox(*this)),
       rollTimer_(services_.makeTimer()),
       classRoster_(std::move(roster), services_.folders, services_.editor,
@@ -61,9 +61,9 @@ Form1::Form1(Services services, RosterInUse roster, QWidget* parent)
     drawButton_->setFocus();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::createControls() {
+void MainWindow::createControls() {
     using design::twipsRect;
 
     // Created in the order of the tab index, which is also the focus order set below.
@@ -92,27 +92,27 @@ void Form1::createControls() {
 
     // The buttons beside the list, and 开始, in the order of their tab index.
     const struct {
-        QPushButton* Form1::*button;
+        QPushButton* MainWindow::*button;
         const char* name;
         QString caption;
         QRect place;
         qreal points;
     } buttons[] = {
-        {&Form1::clearListButton_, form1::ClearListButton, QStringLiteral("清除列表"),
+        {&MainWindow::clearListButton_, form1::ClearListButton, QStringLiteral("清除列表"),
          twipsRect(8640, 1920, 1215, 495), 9},
-        {&Form1::deleteButton_, form1::DeleteButton, QStringLiteral("删除选中"),
+        {&MainWindow::deleteButton_, form1::DeleteButton, QStringLiteral("删除选中"),
          twipsRect(8640, 2520, 1215, 495), 9},
-        {&Form1::settingsButton_, form1::SettingsButton, QStringLiteral("设置"),
+        {&MainWindow::settingsButton_, form1::SettingsButton, QStringLiteral("设置"),
          twipsRect(8640, 3720, 1215, 495), 9},
-        {&Form1::addButton_, form1::AddButton, QStringLiteral("添加标签"),
+        {&MainWindow::addButton_, form1::AddButton, QStringLiteral("添加标签"),
          twipsRect(8640, 720, 1215, 495), 9},
-        {&Form1::clearNameButton_, form1::ClearNameButton, QStringLiteral("清除标签"),
+        {&MainWindow::clearNameButton_, form1::ClearNameButton, QStringLiteral("清除标签"),
          twipsRect(8640, 1320, 1215, 495), 9},
-        {&Form1::quitButton_, form1::QuitButton, QStringLiteral("退出"),
+        {&MainWindow::quitButton_, form1::QuitButton, QStringLiteral("退出"),
          twipsRect(8640, 4320, 1215, 495), 9},
-        {&Form1::rollButton_, form1::RollButton, texts::start(), twipsRect(840, 5280, 2295, 855),
+        {&MainWindow::rollButton_, form1::RollButton, texts::start(), twipsRect(840, 5280, 2295, 855),
          21.75},
-        {&Form1::exportButton_, form1::ExportButton, QStringLiteral("导出到txt"),
+        {&MainWindow::exportButton_, form1::ExportButton, QStringLiteral("导出到txt"),
          twipsRect(8640, 3120, 1215, 495), 9},
     };
     for (const auto& spec : buttons)
@@ -144,7 +144,7 @@ void Form1::createControls() {
     classDraw_ = std::make_unique<ClassDraw>(services_.random, classRoster_, *winners_, *messages_);
 }
 
-void Form1::createMenu() {
+void MainWindow::createMenu() {
     menu_ = new QMenu(this);
     menu_->setObjectName(QLatin1String(form1::Menu));
     QAction* editRoster = menu_->addAction(QStringLiteral("编辑名单"));
@@ -161,7 +161,7 @@ void Form1::createMenu() {
     QAction* onTop = menu_->addAction(QStringLiteral("窗口置顶"));
     onTop->setObjectName(QLatin1String(form1::KeepOnTopEntry));
     onTop->setCheckable(true);
-    connect(onTop, &QAction::toggled, this, &Form1::setKeptOnTop);
+    connect(onTop, &QAction::toggled, this, &MainWindow::setKeptOnTop);
     menu_->addSeparator();
 
     // The buttons the keys press, and the keys.
@@ -172,16 +172,16 @@ void Form1::createMenu() {
     add->setObjectName(QLatin1String(form1::AddEntry));
     connect(add, &QAction::triggered, addButton_, &QPushButton::click);
 
-    connect(menu_, &QMenu::aboutToShow, this, &Form1::refreshMenu);
+    connect(menu_, &QMenu::aboutToShow, this, &MainWindow::refreshMenu);
     refreshMenu();
 }
 
-void Form1::refreshMenu() {
+void MainWindow::refreshMenu() {
     withoutRepeats_->setText(classDraw_->withoutRepeatsText());
     rollAction_->setText(rollKeys().menuText(rollButton_->text()));
 }
 
-void Form1::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     // The menu belongs to the window's ground and its labels, not to its buttons, the list or
     // the speed box.
     QWidget* under = childAt(event->pos());
@@ -190,7 +190,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     menu_->popup(event->globalPos());
 }
 
-void Form1::wireEvents() {
+void MainWindow::wireEvents() {
     // A click on 抽签 and a tick of the rolling draw do the same; so do both ways of adding.
     const auto draw = [this] {
         classDraw_->draw(*drawnNameText_, *rollCaption_, *rollTimer_);
@@ -205,7 +205,7 @@ void Form1::wireEvents() {
             [this] { clearList(classDraw_->winners()); });
     connect(deleteButton_, &QPushButton::clicked, this,
             [this] { deleteSelected(classDraw_->winners()); });
-    connect(settingsButton_, &QPushButton::clicked, this, &Form1::showSettings);
+    connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::showSettings);
     connect(addButton_, &QPushButton::clicked, this, add);
     connect(drawnName_, &ClickableLabel::clicked, this, add);
     connect(clearNameButton_, &QPushButton::clicked, this,
@@ -221,7 +221,7 @@ void Form1::wireEvents() {
     pressWithKeys(addButton_, addKeys());
 }
 
-void Form1::pressWithKeys(QPushButton* button, const ButtonKeys& keys) {
+void MainWindow::pressWithKeys(QPushButton* button, const ButtonKeys& keys) {
     // Wherever the focus is in the window; a text box keeps the arrows it moves its cursor
     // with. A key held down presses once, not on every repeat.
     for (const QKeySequence& key : keys.keys) {
@@ -231,16 +231,16 @@ void Form1::pressWithKeys(QPushButton* button, const ButtonKeys& keys) {
     }
 }
 
-void Form1::setKeptOnTop(bool onTop) {
+void MainWindow::setKeptOnTop(bool onTop) {
     keepOnTop(*this, onTop);
     // Opened from a window kept on top, the settings window must come above it too.
     if (settingsWindow_)
         keepOnTop(*settingsWindow_, onTop);
 }
 
-void Form1::showSettings() {
+void MainWindow::showSettings() {
     if (!settingsWindow_)
-        settingsWindow_ = new Form2(services_.urls, services_.makeMessageBox, downloadUrl());
+        settingsWindow_ = new SettingsWindow(services_.urls, services_.makeMessageBox, downloadUrl());
     keepOnTop(*settingsWindow_, isKeptOnTop(*this));
     // Bring the open window forward, out of the task bar if it was minimised.
     settingsWindow_->setWindowState(settingsWindow_->windowState() & ~Qt::WindowMinimized);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window in front of a class: 不重复抽取, a presenter's clicker, and 窗口置顶.
-#include "form1_test_case.h"
+#include "main_window_test_case.h"
 #include "qt_versions.h"
 #include "texts.h"
 
@@ -15,7 +15,7 @@ const QStringList FiveNames = {u"赵一凡"_s, u"钱二娃"_s, u"孙三立"_s, u
 
 } // namespace
 
-class TestForm1Classroom : public Form1TestCase {
+class TestForm1Classroom : public MainWindowTestCase {
     Q_OBJECT
 private slots:
     void keysPressTheButtons_data();
@@ -27,7 +27,7 @@ private slots:
 private:
     void useFiveNames() {
         h_.reset();
-        h_ = std::make_unique<Form1Harness>(nullptr, RosterInUse{Roster(FiveNames), {}, {}});
+        h_ = std::make_unique<MainWindowHarness>(nullptr, RosterInUse{Roster(FiveNames), {}, {}});
         QVERIFY(QTest::qWaitForWindowExposed(h_->form));
     }
     QString withoutRepeatsText() const {
@@ -168,7 +168,7 @@ void TestForm1Classroom::keptOnTopWithTheSettingsWindow() {
     QVERIFY(!h_->drawnName()->text().isEmpty());
 
     // The settings window comes above it, opened now or already open.
-    Form2* settings = h_->openSettings();
+    SettingsWindow* settings = h_->openSettings();
     QVERIFY(settings);
     QVERIFY(settings->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     onTop->trigger();
@@ -181,4 +181,4 @@ void TestForm1Classroom::keptOnTopWithTheSettingsWindow() {
 }
 
 QTEST_MAIN(TestForm1Classroom)
-#include "tst_form1_classroom.moc"
+#include "tst_main_window_classroom.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "form2.h"
+#include "settings_window.h"
 
 #include "app_icon.h"
 #include "clickable_label.h"
@@ -12,7 +12,7 @@
 
 namespace vornask {
 
-Form2::Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage, QWidget* parent)
+SettingsWindow::SettingsWindow(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage, QWidget* parent)
     : QWidget(parent), urls_(urls), makeMessageBox_(std::move(makeMessageBox)),
       downloadPage_(std::move(downloadPage)) {
     using design::twipsRect;
@@ -43,10 +43,10 @@ Form2::Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage,
     // and the underline has room.
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    connect(link, &ClickableLabel::clicked, this, &Form2::followLink);
+    connect(link, &ClickableLabel::clicked, this, &SettingsWindow::followLink);
 }
 
-void Form2::followLink() {
+void SettingsWindow::followLink() {
     openDownloadPage(downloadPage_, urls_, *makeMessageBox_(*this));
 }
 

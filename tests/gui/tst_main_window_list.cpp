@@ -2,7 +2,7 @@
 // The winners list, List1: where its rows are, what a click on one selects, and that every
 // name in it can be seen whole, at every size the list may reach.
 
-#include "form1_test_case.h"
+#include "main_window_test_case.h"
 #include "qt_versions.h"
 #include "winners_list.h"
 
@@ -51,7 +51,7 @@ QFont halfAsLargeAgain(const QFont& font) {
 
 } // namespace
 
-class TestForm1List : public Form1TestCase {
+class TestForm1List : public MainWindowTestCase {
     Q_OBJECT
 private slots:
     void aClickSelectsTheRowUnderThePointer_data();
@@ -213,4 +213,4 @@ void TestForm1List::eachAddedNameComesIntoSight() {
 }
 
 QTEST_MAIN(TestForm1List)
-#include "tst_form1_list.moc"
+#include "tst_main_window_list.moc"

@@ -3,7 +3,7 @@
 // Chinese like the rest of the program, whatever translations the machine has installed.
 
 #include "application.h"
-#include "form1_test_case.h"
+#include "main_window_test_case.h"
 #include "qt_versions.h"
 
 #include <QAbstractButton>
@@ -16,7 +16,7 @@
 
 using namespace vornask::test;
 
-class TestQtTexts : public Form1TestCase {
+class TestQtTexts : public MainWindowTestCase {
     Q_OBJECT
 private slots:
     // As the program does before it opens a window.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "application.h"
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 #include <QTest>
 
@@ -11,7 +11,7 @@
 namespace vornask::test {
 
 // A test class whose every test starts with a fresh main window on screen, built on fakes.
-class Form1TestCase : public QObject {
+class MainWindowTestCase : public QObject {
     Q_OBJECT
 public:
     // Called by QTEST_MAIN before it makes the application, as the program's main does.
@@ -19,13 +19,13 @@ public:
 
 protected slots:
     void init() {
-        h_ = std::make_unique<Form1Harness>();
+        h_ = std::make_unique<MainWindowHarness>();
         QVERIFY(QTest::qWaitForWindowExposed(h_->form));
     }
     void cleanup() { h_.reset(); }
 
 protected:
-    std::unique_ptr<Form1Harness> h_;
+    std::unique_ptr<MainWindowHarness> h_;
 };
 
 } // namespace vornask::test

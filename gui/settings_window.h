@@ -10,13 +10,13 @@ namespace vornask {
 
 // The settings window: the version and a link to the download page. It has no owner and
 // deletes itself when closed, so it holds nothing of the main window.
-class Form2 final : public QWidget {
+class SettingsWindow final : public QWidget {
     Q_OBJECT
 public:
     using MessageBoxMaker = decltype(Services::makeMessageBox);
 
     // Without a download page (an empty one) the link says there is none and opens nothing.
-    Form2(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage,
+    SettingsWindow(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage,
           QWidget* parent = nullptr);
 
 private:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "built.h"
-#include "form1_test_case.h"
+#include "main_window_test_case.h"
 #include "qt_versions.h"
 
 #include <QFontInfo>
@@ -19,7 +19,7 @@ bool isWhite(const QImage& image, QPoint at) {
 
 } // namespace
 
-class TestForm1Design : public Form1TestCase {
+class TestForm1Design : public MainWindowTestCase {
     Q_OBJECT
 private slots:
 
@@ -37,7 +37,7 @@ private slots:
 };
 
 void TestForm1Design::windowAtStart() {
-    Form1* form = h_->form;
+    MainWindow* form = h_->form;
     QCOMPARE(form->objectName(), u"Form1"_s);
     QCOMPARE(form->windowTitle(), vornask::test::builtCaption());
     QCOMPARE(form->windowHandle()->title(), vornask::test::builtCaption());
@@ -298,4 +298,4 @@ void TestForm1Design::resizingMovesNothing() {
 }
 
 QTEST_MAIN(TestForm1Design)
-#include "tst_form1_design.moc"
+#include "tst_main_window_design.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "built.h"
 #include "download_url.h"
-#include "form1_test_case.h"
+#include "main_window_test_case.h"
 #include "qt_versions.h"
 #include "version.h"
 
@@ -12,7 +12,7 @@
 using namespace vornask;
 using namespace vornask::test;
 
-class TestForm2 : public Form1TestCase {
+class TestForm2 : public MainWindowTestCase {
     Q_OBJECT
 private slots:
 
@@ -30,7 +30,7 @@ private slots:
 
 void TestForm2::windowAtStart() {
     QVERIFY(openSettingsWindows().isEmpty());
-    Form2* settings = h_->openSettings();
+    SettingsWindow* settings = h_->openSettings();
     QVERIFY(settings);
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     QCOMPARE(settings->objectName(), u"Form2"_s);
@@ -72,7 +72,7 @@ void TestForm2::labelsAtStart() {
     QFETCH(QRect, geometry);
     QFETCH(bool, underlined);
 
-    Form2* settings = h_->openSettings();
+    SettingsWindow* settings = h_->openSettings();
     QVERIFY(settings);
     auto* label = settings->findChild<QLabel*>(QLatin1String(QTest::currentDataTag()));
     QVERIFY(label);
@@ -97,32 +97,32 @@ void TestForm2::labelsAtStart() {
 }
 
 void TestForm2::secondOpenShowsTheSameWindow() {
-    QPointer<Form2> first = h_->openSettings();
+    QPointer<SettingsWindow> first = h_->openSettings();
     QVERIFY(first);
     first->showMinimized();
     QVERIFY(first->isMinimized());
-    Form2* second = h_->openSettings();
+    SettingsWindow* second = h_->openSettings();
     QCOMPARE(second, first.data());
     QVERIFY(!second->isMinimized());
     QCOMPARE(openSettingsWindows().size(), 1);
 }
 
 void TestForm2::closingDestroysItAndTheNextOpenBuildsAnew() {
-    QPointer<Form2> first = h_->openSettings();
+    QPointer<SettingsWindow> first = h_->openSettings();
     QVERIFY(first);
     first->windowHandle()->close(); // the close box
     flushDeletes();
     QVERIFY(first.isNull());
     QVERIFY(openSettingsWindows().isEmpty());
 
-    Form2* again = h_->openSettings();
+    SettingsWindow* again = h_->openSettings();
     QVERIFY(again);
     QCOMPARE(settingsLabel(again, form2::VersionText)->text(), versionText());
     QCOMPARE(settingsLabel(again, form2::DownloadLink)->text(), u"点击下载"_s);
 }
 
 void TestForm2::staysOpenWhenForm1Closes() {
-    QPointer<Form2> settings = h_->openSettings();
+    QPointer<SettingsWindow> settings = h_->openSettings();
     QVERIFY(settings);
     h_->click(form1::QuitButton);
     flushDeletes();
@@ -146,7 +146,7 @@ void TestForm2::eachLinkClickOpensThePageOrSaysThereIsNone_data() {
 void TestForm2::eachLinkClickOpensThePageOrSaysThereIsNone() {
     QFETCH(QUrl, page);
     QList<QWidget*> owners;
-    Form2 settings(
+    SettingsWindow settings(
         h_->urls,
         [&](QWidget& owner) {
             owners.append(&owner);
@@ -188,7 +188,7 @@ void TestForm2::theLinkFollowsTheBuildsDownloadPage() {
         QVERIFY(!page.host().isEmpty());
     }
 
-    Form2* settings = h_->openSettings();
+    SettingsWindow* settings = h_->openSettings();
     QVERIFY(settings);
     QTest::mouseClick(settingsLabel(settings, form2::DownloadLink), Qt::LeftButton);
     if (page.isEmpty()) {
@@ -212,4 +212,4 @@ void TestForm2::openingWhileRollingKeepsRolling() {
 }
 
 QTEST_MAIN(TestForm2)
-#include "tst_form2.moc"
+#include "tst_settings_window.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "form1_harness.h"
+#include "main_window_harness.h"
 
 #include "services.h"
 
@@ -42,7 +42,7 @@ void CountingTimer::setEnabled(bool enabled) {
         onDisabled();
 }
 
-Form1Harness::Form1Harness(RosterInUse roster) {
+MainWindowHarness::MainWindowHarness(RosterInUse roster) {
     if (!folder_.isValid())
         fail(QStringLiteral("cannot make a temporary folder"));
     folders_.program = folder_.path();
@@ -61,18 +61,18 @@ Form1Harness::Form1Harness(RosterInUse roster) {
         },
         editor_,
         [] { return std::make_unique<test::FakeFileWatcher>(); }};
-    form_ = new Form1(services, std::move(roster));
+    form_ = new MainWindow(services, std::move(roster));
     PaintCounter painted(*form_);
     form_->show();
     runUntil([&] { return painted.paints > 0; }, 30000);
     form_->removeEventFilter(&painted);
 }
 
-Form1Harness::~Form1Harness() {
+MainWindowHarness::~MainWindowHarness() {
     delete form_.data();
 }
 
-void Form1Harness::drain() {
+void MainWindowHarness::drain() {
     // Posted events first, then a few passes of the loop for the zero-time timers they start
     // (a list view lays out its items on one) and the repaints those ask for.
     for (int pass = 0; pass < 3; ++pass) {
@@ -81,7 +81,7 @@ void Form1Harness::drain() {
     }
 }
 
-void Form1Harness::runUntil(const std::function<bool()>& condition, int timeoutMs) {
+void MainWindowHarness::runUntil(const std::function<bool()>& condition, int timeoutMs) {
     QElapsedTimer elapsed;
     elapsed.start();
     QEventLoop loop;
@@ -97,7 +97,7 @@ void Form1Harness::runUntil(const std::function<bool()>& condition, int timeoutM
         fail(QStringLiteral("timed out after %1 ms").arg(timeoutMs));
 }
 
-void Form1Harness::runFor(int milliseconds) {
+void MainWindowHarness::runFor(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
