@@ -81,6 +81,8 @@ private slots:
     void aSavedListIsTheClassFromTheNextDrawOn();
     void aFaultySaveKeepsTheClass();
     void anUnchangedOrRemovedListChangesNothing();
+    void aSaveOfTheSameSizeIsRead_data();
+    void aSaveOfTheSameSizeIsRead();
     void aListRefusedWholeIsToldOnceAndItsMendingToo_data();
     void aListRefusedWholeIsToldOnceAndItsMendingToo();
     void refusalsOfNoBytesAreEachToldForTheirReason();
@@ -306,6 +308,37 @@ void TestClassRoster::anUnchangedOrRemovedListChangesNothing() {
     // 编辑名单 then writes the class in use again.
     roster.edit();
     QVERIFY(QFile::exists(f.inProgram()));
+}
+
+void TestClassRoster::aSaveOfTheSameSizeIsRead_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("another name") << u"王晓晨\r\n"_s.toUtf8() << u"李思远\r\n"_s.toUtf8()
+                                  << QStringList{u"李思远"_s};
+    QTest::newRow("the names in another order")
+        << u"王晓晨\r\n李思远\r\n"_s.toUtf8() << u"李思远\r\n王晓晨\r\n"_s.toUtf8()
+        << QStringList{u"李思远"_s, u"王晓晨"_s};
+    // Six bytes each: three characters in GBK, two in UTF-8.
+    QTest::newRow("GBK, then UTF-8") << QByteArray("\xCD\xF5\xCF\xFE\xB3\xBF")
+                                     << u"李思"_s.toUtf8() << QStringList{u"李  思"_s};
+}
+
+void TestClassRoster::aSaveOfTheSameSizeIsRead() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, entries);
+    QCOMPARE(after.size(), before.size());
+    Fixture f;
+    QVERIFY(writeFile(f.inProgram(), before));
+    const StartingRoster start = findStartingRoster(f.folders);
+    QVERIFY(start.roster);
+    ClassRoster& roster = f.start(*start.roster);
+    QVERIFY(roster.roster().entries() != entries);
+    f.save(after);
+    QCOMPARE(roster.roster().entries(), entries);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].text, u"名单已更新：共 %1 人"_s.arg(entries.size()));
 }
 
 namespace {
