@@ -4,6 +4,7 @@
 // itself (Windows at 150 %).
 
 #include "built.h"
+#include "ink.h"
 #include "main_window_test_case.h"
 #include "qt_versions.h"
 
@@ -35,48 +36,12 @@ void showText(QWidget* control, const QString& text) {
     }
 }
 
-// Where a text was drawn in a control, in device pixels: those that differ from the control
-// without it.
-struct Ink {
-    QRect bounds;
-    bool overFrame = false; // some of it where the bare control is not white
-};
-
+// Where a text was drawn in a control, in device pixels.
 Ink inkOf(QWidget* control, const QString& text) {
     showText(control, QString());
-    const QImage bare = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage bare = control->grab().toImage();
     showText(control, text);
-    const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Ink ink;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != bare.pixel(x, y)) {
-                ink.bounds |= QRect(x, y, 1, 1);
-                ink.overFrame |= bare.pixel(x, y) != qRgb(255, 255, 255);
-            }
-    return ink;
-}
-
-// The size of a text's ink drawn with nothing to cut it off, at the same density.
-QSize freeInkSize(const QFont& font, const QString& text) {
-    const QFontMetricsF metrics(font);
-    const qreal margin = metrics.height();
-    const QSizeF room(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin);
-    QImage image((room * Scale).toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    // Scaled by the painter: Qt 5 paints on an image at a whole device pixel ratio only.
-    painter.scale(Scale, Scale);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
-    painter.end();
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds.size();
+    return inkBetween(bare, control->grab().toImage());
 }
 
 // A picture drawn at the screen's density has detail finer than two pixels; one drawn at half
@@ -193,7 +158,7 @@ void TestHighDpi::everyTextFitsItsControl() {
         // And as drawn: whole, as it is with nothing to cut it off (but for the smoothing of a
         // pixel at its edges), and clear of the control's frame.
         const Ink ink = inkOf(widget, text);
-        const QSize whole = freeInkSize(widget->font(), text);
+        const QSize whole = freeInkSize(widget->font(), text, Scale);
         QVERIFY(!whole.isEmpty());
         QVERIFY2(qAbs(ink.bounds.width() - whole.width()) <= 1 &&
                      qAbs(ink.bounds.height() - whole.height()) <= 1,

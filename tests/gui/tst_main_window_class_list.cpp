@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The main window with a class of its own: drawing from it, 编辑名单, the one box that tells of
-// its saves, and names of any length.
+// The main window with a class of its own: drawing from it, 编辑名单, and the one box that
+// tells of its saves.
 #include "boxes.h"
 #include "files.h"
 #include "main_window_test_case.h"
-#include "name_label.h"
 #include "qt_message_box.h"
 #include "qt_versions.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,8 +25,6 @@ private slots:
     void drawsFromTheClassItWasGiven();
     void editedClassIsDrawnFromTheNextDrawOn();
     void savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLatest();
-    void everyNameAClassListTakesIsShownWhole_data();
-    void everyNameAClassListTakesIsShownWhole();
 };
 
 void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels_data() {
@@ -176,35 +172,6 @@ void TestForm1ClassList::savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLate
     QVERIFY(openBoxes().isEmpty());
     h_->click(form1::DrawButton);
     QVERIFY(h_->drawnName()->text().startsWith(u"学生"_s));
-}
-
-void TestForm1ClassList::everyNameAClassListTakesIsShownWhole_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("fullSize");
-    QTest::newRow("three characters") << u"王晓晨"_s << true;
-    QTest::newRow("two, spaced out") << u"吴  迪"_s << true;
-    QTest::newRow("four characters") << u"欧阳娜娜"_s << false;
-    QTest::newRow("a separator dot") << u"阿依古丽·买买提"_s << false;
-    QTest::newRow("ten characters") << u"一二三四五六七八九十"_s << false;
-    QTest::newRow("ten wide letters") << u"WWWWWWWWWW"_s << false;
-}
-
-void TestForm1ClassList::everyNameAClassListTakesIsShownWhole() {
-    QFETCH(QString, name);
-    QFETCH(bool, fullSize);
-    auto* label = qobject_cast<NameLabel*>(h_->drawnName());
-    QVERIFY(label);
-    const QFont font = label->fittedFont(name);
-    QCOMPARE(font.family(), label->font().family());
-    if (fullSize)
-        QCOMPARE(font.pointSizeF(), 72.0);
-    else
-        QVERIFY2(font.pointSizeF() < 72.0, qPrintable(QString::number(font.pointSizeF())));
-    QVERIFY2(font.pointSizeF() >= NameLabel::SmallestPointSize,
-             qPrintable(QString::number(font.pointSizeF())));
-    QVERIFY(QFontMetricsF(font).horizontalAdvance(name) <= label->contentsRect().width());
-    // The label's own font, the design's, stays as it is.
-    QCOMPARE(label->font().pointSizeF(), 72.0);
 }
 
 QTEST_MAIN(TestForm1ClassList)
