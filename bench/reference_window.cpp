@@ -6,6 +6,8 @@
 // files: one label, the same three faces.
 
 #include "design.h"
+#include "layout.h"
+#include "object_names.h"
 #include "roster.h"
 
 #include <QApplication>
@@ -19,10 +21,10 @@ int main(int argc, char* argv[]) {
                               vornask::design::font(vornask::design::Face::Hei, 24)})
         static_cast<void>(QFontMetrics(face).height());
     QWidget window;
-    window.resize(vornask::design::twipsSize(9975, 6840));
+    window.resize(vornask::layout::mainWindow(vornask::form1::Window).size());
     QLabel label(vornask::Roster::builtIn().entry(1), &window);
     label.setFont(vornask::design::font(vornask::design::Face::DengXian, 72));
-    label.setGeometry(vornask::design::twipsRect(1080, 2040, 4815, 2295));
+    label.setGeometry(vornask::layout::mainWindow(vornask::form1::DrawnName));
     window.show();
     return QApplication::exec();
 }

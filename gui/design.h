@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,10 +19,6 @@ constexpr int twips(int value) {
 
 constexpr QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));
-}
-
-constexpr QSize twipsSize(int width, int height) {
-    return QSize(twips(width), twips(height));
 }
 
 // The design's faces: "宋体" (the buttons, the list, the speed and the settings window),

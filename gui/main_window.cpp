@@ -6,6 +6,7 @@
 #include "design.h"
 #include "download_url.h"
 #include "export_winners.h"
+#include "layout.h"
 #include "settings_window.h"
 #include "name_label.h"
 #include "object_names.h"
@@ -30,11 +31,10 @@ namespace vornask {
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                        qreal points) {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, qreal points) {
     auto* button = new WhiteButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
+    button->setGeometry(layout::mainWindow(name));
     button->setFont(design::font(design::Face::Song, points));
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -50,7 +50,7 @@ MainWindow::MainWindow(Services services, RosterInUse roster, QWidget* parent)
                    services_.makeFileWatcher(), services_.makeTimer(), *messages_) {
     setObjectName(QLatin1String(form1::Window));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(design::twipsSize(9975, 6840));
+    resize(layout::mainWindow(form1::Window).size());
     design::paintWhite(this);
     setWindowIcon(appIcon());
     createControls();
@@ -64,24 +64,21 @@ MainWindow::MainWindow(Services services, RosterInUse roster, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls() {
-    using design::twipsRect;
-
     // Created in the order of the tab index, which is also the focus order set below.
-    drawButton_ = makeButton(this, form1::DrawButton, QStringLiteral("抽签"),
-                             twipsRect(3720, 5280, 2295, 855), 21.75);
+    drawButton_ = makeButton(this, form1::DrawButton, QStringLiteral("抽签"), 21.75);
     auto* winnersCaption = design::makeLabel<QLabel>(
-        this, form1::WinnersCaption, QStringLiteral("中奖名单"), twipsRect(6600, 120, 1935, 615),
-        design::font(design::Face::Hei, 24));
+        this, form1::WinnersCaption, QStringLiteral("中奖名单"),
+        layout::mainWindow(form1::WinnersCaption), design::font(design::Face::Hei, 24));
     QPalette black = winnersCaption->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     winnersCaption->setPalette(black);
     drawnName_ = design::makeLabel<NameLabel>(this, form1::DrawnName, QString(),
-                                              twipsRect(1080, 2040, 4815, 2295),
+                                              layout::mainWindow(form1::DrawnName),
                                               design::font(design::Face::DengXian, 72));
 
     winnersList_ = new QListWidget(this);
     winnersList_->setObjectName(QLatin1String(form1::WinnersList));
-    winnersList_->setGeometry(twipsRect(6720, 720, 1695, 5460));
+    winnersList_->setGeometry(layout::mainWindow(form1::WinnersList));
     winnersList_->setFont(design::font(design::Face::Song, 15));
     winnersList_->setSelectionMode(QAbstractItemView::SingleSelection);
     winnersList_->setSortingEnabled(false);
@@ -95,37 +92,28 @@ void MainWindow::createControls() {
         QPushButton* MainWindow::*button;
         const char* name;
         QString caption;
-        QRect place;
         qreal points;
     } buttons[] = {
-        {&MainWindow::clearListButton_, form1::ClearListButton, QStringLiteral("清除列表"),
-         twipsRect(8640, 1920, 1215, 495), 9},
-        {&MainWindow::deleteButton_, form1::DeleteButton, QStringLiteral("删除选中"),
-         twipsRect(8640, 2520, 1215, 495), 9},
-        {&MainWindow::settingsButton_, form1::SettingsButton, QStringLiteral("设置"),
-         twipsRect(8640, 3720, 1215, 495), 9},
-        {&MainWindow::addButton_, form1::AddButton, QStringLiteral("添加标签"),
-         twipsRect(8640, 720, 1215, 495), 9},
-        {&MainWindow::clearNameButton_, form1::ClearNameButton, QStringLiteral("清除标签"),
-         twipsRect(8640, 1320, 1215, 495), 9},
-        {&MainWindow::quitButton_, form1::QuitButton, QStringLiteral("退出"),
-         twipsRect(8640, 4320, 1215, 495), 9},
-        {&MainWindow::rollButton_, form1::RollButton, texts::start(), twipsRect(840, 5280, 2295, 855),
-         21.75},
-        {&MainWindow::exportButton_, form1::ExportButton, QStringLiteral("导出到txt"),
-         twipsRect(8640, 3120, 1215, 495), 9},
+        {&MainWindow::clearListButton_, form1::ClearListButton, QStringLiteral("清除列表"), 9},
+        {&MainWindow::deleteButton_, form1::DeleteButton, QStringLiteral("删除选中"), 9},
+        {&MainWindow::settingsButton_, form1::SettingsButton, QStringLiteral("设置"), 9},
+        {&MainWindow::addButton_, form1::AddButton, QStringLiteral("添加标签"), 9},
+        {&MainWindow::clearNameButton_, form1::ClearNameButton, QStringLiteral("清除标签"), 9},
+        {&MainWindow::quitButton_, form1::QuitButton, QStringLiteral("退出"), 9},
+        {&MainWindow::rollButton_, form1::RollButton, texts::start(), 21.75},
+        {&MainWindow::exportButton_, form1::ExportButton, QStringLiteral("导出到txt"), 9},
     };
     for (const auto& spec : buttons)
-        this->*spec.button = makeButton(this, spec.name, spec.caption, spec.place, spec.points);
+        this->*spec.button = makeButton(this, spec.name, spec.caption, spec.points);
     auto* speedCaption = design::makeLabel<QLabel>(
-        this, form1::SpeedCaption, QStringLiteral("速度"), twipsRect(8640, 5040, 495, 255),
+        this, form1::SpeedCaption, QStringLiteral("速度"), layout::mainWindow(form1::SpeedCaption),
         design::font(design::Face::Song, 10.5));
 
     // The text after the font: a text box lays out its text at once, and would first do so in
     // the system's font, which the window does not use.
     speedBox_ = new QLineEdit(this);
     speedBox_->setObjectName(QLatin1String(form1::SpeedBox));
-    speedBox_->setGeometry(twipsRect(9120, 4980, 735, 315));
+    speedBox_->setGeometry(layout::mainWindow(form1::SpeedBox));
     speedBox_->setFont(design::font(design::Face::Song, 10.5));
     speedBox_->setText(QStringLiteral("10"));
     speedBox_->setAccessibleName(speedCaption->text());

@@ -5,6 +5,7 @@
 #include "clickable_label.h"
 #include "design.h"
 #include "download_page.h"
+#include "layout.h"
 #include "object_names.h"
 #include "version.h"
 
@@ -15,27 +16,25 @@ namespace vornask {
 SettingsWindow::SettingsWindow(UrlOpener& urls, MessageBoxMaker makeMessageBox, QUrl downloadPage, QWidget* parent)
     : QWidget(parent), urls_(urls), makeMessageBox_(std::move(makeMessageBox)),
       downloadPage_(std::move(downloadPage)) {
-    using design::twipsRect;
-
     setObjectName(QLatin1String(form2::Window));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("设置"));
     setWindowIcon(appIcon());
-    resize(design::twipsSize(7530, 4725));
+    resize(layout::settingsWindow(form2::Window).size());
     design::paintWhite(this);
 
     // Every label of the window is in 宋体 at 10.5 points.
     const QFont song = design::font(design::Face::Song, 10.5);
     design::makeLabel<QLabel>(this, form2::VersionCaption, QStringLiteral("软件版本："),
-                              twipsRect(360, 240, 1215, 255), song);
+                              layout::settingsWindow(form2::VersionCaption), song);
     design::makeLabel<QLabel>(this, form2::VersionText, versionText(),
-                              twipsRect(1560, 240, 1215, 255), song);
+                              layout::settingsWindow(form2::VersionText), song);
     design::makeLabel<QLabel>(this, form2::DownloadCaption, QStringLiteral("新版下载："),
-                              twipsRect(360, 720, 1095, 255), song);
+                              layout::settingsWindow(form2::DownloadCaption), song);
     // Underlined like a link, but in the ordinary colour and with the ordinary pointer.
     auto* link =
         design::makeLabel<ClickableLabel>(this, form2::DownloadLink, QStringLiteral("点击下载"),
-                                          twipsRect(1560, 720, 1095, 375), song);
+                                          layout::settingsWindow(form2::DownloadLink), song);
     QFont underlined = link->font();
     underlined.setUnderline(true);
     link->setFont(underlined);

@@ -2,6 +2,8 @@
 # A server the scripts start for themselves (Xvfb, a D-Bus session bus), which says where it
 # can be reached on its descriptor 3 once it is ready.
 
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
 # Starts the command that follows in the background and reads the first line it writes to its
 # descriptor 3, waiting at most $1 seconds. Sets VORNASK_DAEMON_PID and VORNASK_DAEMON_LINE
 # (empty when the server ended or the time went by first). The line comes through a pipe, which
@@ -21,15 +23,9 @@ vornask_start_daemon() {
 # or the end of the script, does not meet it still shutting down; one that outlasts 10 s is
 # killed.
 vornask_stop_daemon() {
-    local pid="$1" tenths=100
+    local pid="$1"
     [ -n "$pid" ] || return 0
     kill "$pid" 2>/dev/null || true
-    while kill -0 "$pid" 2>/dev/null; do
-        if [ $((tenths -= 1)) -lt 0 ]; then
-            kill -KILL "$pid" 2>/dev/null || true
-            break
-        fi
-        sleep 0.1
-    done
+    wait_until 10 vornask_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }

@@ -27,24 +27,38 @@ vornask_stop_xvfb() {
     vornask_stop_daemon "$pid"
 }
 
-# Prints the id of the first window whose title contains $1, waiting up to $2 seconds.
-vornask_wait_for_window() {
-    local name="$1" seconds="$2" id
-    for _ in $(seq $((seconds * 10))); do
-        id="$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)"
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+# Sets VORNASK_WINDOW to the id of the first visible window whose title contains $1; fails
+# when there is none.
+vornask_find_window() {
+    VORNASK_WINDOW="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)"
+    [ -n "$VORNASK_WINDOW" ]
 }
 
-# Saves a PNG of window $1 once it has been painted.
+# Prints the id of the first window whose title contains $1, waiting up to $2 seconds.
+vornask_wait_for_window() {
+    wait_until "$2" vornask_find_window "$1" || return 1
+    echo "$VORNASK_WINDOW"
+}
+
+# Takes a picture of window $1 into $2, the last one taken moved to $3; succeeds when the
+# window is drawn: the picture is not of one colour and the same as the last.
+vornask_drawn_picture() {
+    [ ! -e "$2" ] || mv -f "$2" "$3"
+    import -window "$1" "$2" 2>/dev/null || return 1
+    [ "$(convert "$2" -format '%k' info: 2>/dev/null || echo 1)" -gt 1 ] &&
+        compare -metric AE "$2" "$3" null: 2>/dev/null
+}
+
+# Saves a PNG of window $1 as $2 once the window is drawn and stays so. After 10 s it keeps
+# the last picture taken and says it may be unfinished.
 vornask_screenshot() {
-    sleep 0.5
-    import -window "$1" "$2"
+    local last
+    last="$(mktemp --suffix=.png)"
+    rm -f "$2"
+    wait_until 10 vornask_drawn_picture "$1" "$2" "$last" ||
+        echo "The window was still changing after 10 s; the screenshot may be unfinished." >&2
+    rm -f "$last"
+    [ -s "$2" ]
 }
 
 # For a program just started on the virtual display: waits up to $1 seconds for its main

@@ -123,11 +123,7 @@ chmod +x "$E2E_DIR/bin/xdg-open"
 e2e_class_names 50 丁 >"$E2E_DIR/$list_name"
 launch PATH="$E2E_DIR/bin:$PATH" EDITOR_LOG="$E2E_DIR/opened"
 e2e_context_menu_entry Label2 1 # 编辑名单
-for _ in $(seq 100); do
-    [ -s "$E2E_DIR/opened/paths" ] && break
-    sleep 0.1
-done
-[ -s "$E2E_DIR/opened/paths" ] || e2e_fail "xdg-open was not started"
+wait_until 10 test -s "$E2E_DIR/opened/paths" || e2e_fail "xdg-open was not started"
 e2e_draw_add_export "$E2E_DIR" "$E2E_DIR/$list_name"
 echo >"$E2E_DIR/opened/end"
 e2e_dismiss 提示 # 无法打开文本编辑器, with the file's path

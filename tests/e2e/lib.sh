@@ -2,6 +2,7 @@
 # Helpers for driving the real program on a virtual X display.
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wait.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/session_bus.sh"
 
@@ -61,27 +62,16 @@ e2e_scaled() {
     echo $((($1 * $(e2e_scale_percent) + 50) / 100))
 }
 
-# The windows and the controls the tests use, by the design's object names
-# (gui/object_names.h), with their measures in twips as gui/main_window.cpp and
-# gui/settings_window.cpp give them to design::twipsRect and design::twipsSize (gui/design.h):
-# left, top, width and height from the top left of the window's client area; for a window, its
-# width and height. This is the tests' one copy of them: a control moved there is moved here.
-# Form2's controls are named after it.
-declare -gA E2E_DESIGN=(
-    [Form1]="9975 6840"
-    [Command1]="3720 5280 2295 855"    # 抽签
-    [Command2]="8640 1920 1215 495"    # 清除列表
-    [Command4]="8640 3720 1215 495"    # 设置
-    [Command5]="8640 720 1215 495"     # 添加标签
-    [Command6]="8640 1320 1215 495"    # 清除标签
-    [Command7]="8640 4320 1215 495"    # 退出
-    [Command8]="840 5280 2295 855"     # 开始 / 停止
-    [Command9]="8640 3120 1215 495"    # 导出到txt
-    [Label1]="6600 120 1935 615"       # 中奖名单
-    [Label2]="1080 2040 4815 2295"     # the drawn name
-    [Form2]="7530 4725"
-    [Form2.Label4]="1560 720 1095 375" # 点击下载
-)
+# The windows and their controls by object name (gui/object_names.h), each with its left, top,
+# width and height in twips from the top left of its window's client area (a window's is its
+# client area), as the windows take them from gui/layout.h: E2E_DESIGN, in a file the build
+# writes from there, which CTest names in E2E_LAYOUT. Form1's controls go by their own names,
+# Form2's as Form2.Label4.
+[ -f "${E2E_LAYOUT:-}" ] || {
+    echo "FAIL: E2E_LAYOUT names no layout of the windows ('${E2E_LAYOUT:-}'): run with ctest" >&2
+    exit 1
+}
+source "$E2E_LAYOUT"
 
 # Sets E2E_PIXELS to the measures of $1 in E2E_DESIGN in screen pixels: rounded to pixels of
 # the design as design::twips rounds them, then scaled. (An array set here, not printed: a
@@ -122,7 +112,7 @@ e2e_expect_design_size() {
     local size expected
     size="$(e2e_size_of "$1")"
     e2e_design_pixels "$2"
-    expected="${E2E_PIXELS[0]}x${E2E_PIXELS[1]}"
+    expected="${E2E_PIXELS[2]}x${E2E_PIXELS[3]}"
     [ "$size" = "$expected" ] || e2e_fail "$2 is $size, expected $expected"
     echo "$size"
 }
@@ -135,19 +125,23 @@ e2e_click() {
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 1
 }
 
-# Waits for a window titled exactly $1 and prints its id.
+# Sets E2E_FOUND to the visible windows titled exactly $1, one id a line; fails when there is
+# none.
+e2e_find_title() {
+    E2E_FOUND="$(e2e_windows_titled "$1")"
+    [ -n "$E2E_FOUND" ]
+}
+
+# Waits up to 30 s for a window titled exactly $1 and prints its id.
 e2e_wait_for_title() {
-    local title="$1" id
-    for _ in $(seq 300); do
-        for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$id")" = "$title" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
+    wait_until 30 e2e_find_title "$1" || return 1
+    head -n 1 <<<"$E2E_FOUND"
+}
+
+# Runs the command given, if any, then succeeds when the program started as E2E_PID has ended.
+e2e_ended_after() {
+    [ $# -eq 0 ] || "$@"
+    vornask_ended "$E2E_PID"
 }
 
 # Waits up to 10 s for the program started as $E2E_PID to end, running the command that
@@ -155,12 +149,7 @@ e2e_wait_for_title() {
 e2e_expect_exit() {
     local expected="$1" status=0
     shift
-    for _ in $(seq 100); do
-        [ $# -eq 0 ] || "$@"
-        kill -0 "$E2E_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program went on running"
+    wait_until 10 e2e_ended_after "$@" || e2e_fail "the program went on running"
     wait "$E2E_PID" || status=$?
     E2E_PID=""
     [ "$status" -eq "$expected" ] || e2e_fail "the program ended with status $status, not $expected"
@@ -178,11 +167,12 @@ e2e_dismiss() {
     id="$(e2e_wait_for_title "$1")" || e2e_fail "no message box '$1'"
     xdotool windowfocus --sync "$id"
     xdotool key Return
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    e2e_fail "message box '$1' did not close"
+    wait_until 10 e2e_no_window_named "$1" || e2e_fail "message box '$1' did not close"
+}
+
+# Succeeds when no visible window's title contains $1.
+e2e_no_window_named() {
+    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
 # The text on the clipboard; tests/wine/lib.sh reads it the Windows way.
@@ -195,15 +185,17 @@ e2e_clipboard() {
 e2e_box_text() {
     local id text=""
     id="$(e2e_wait_for_title "$1")" || e2e_fail "no message box '$1'"
-    for _ in $(seq 50); do
-        xdotool windowfocus --sync "$id"
-        xdotool key ctrl+c
-        text="$(e2e_clipboard)" || true
-        grep -qxF -- "$1" <<<"$text" && break
-        sleep 0.1
-    done
-    grep -qxF -- "$1" <<<"$text" || e2e_fail "the box '$1' copied no text: '$text'"
+    wait_until 30 e2e_copy_box_text "$id" "$1" || e2e_fail "the box '$1' copied no text: '$text'"
     echo "$text"
+}
+
+# Ctrl+C in the box $1 titled $2; sets the caller's `text` to the clipboard's and succeeds
+# when it is the box's, its title a line of it.
+e2e_copy_box_text() {
+    xdotool windowfocus --sync "$1" || e2e_fail "the box '$2' closed before it was copied"
+    xdotool key ctrl+c
+    text="$(e2e_clipboard)" || true
+    grep -qxF -- "$2" <<<"$text"
 }
 
 # The visible windows titled exactly $1, one id a line.
@@ -231,11 +223,7 @@ e2e_save_storm() {
             sed 's/$/\r/' "$names" >"$list.saving"
             mv "$list.saving" "$list"
         fi
-        for _ in $(seq 100); do
-            text="$(e2e_box_text 提示)"
-            grep -qxF "名单已更新：共 $size 人" <<<"$text" && break
-        done
-        grep -qxF "名单已更新：共 $size 人" <<<"$text" ||
+        wait_until 60 e2e_box_says 提示 "名单已更新：共 $size 人" ||
             e2e_fail "save $((size - 2)) of $size names: the box says '$text'"
     done
     local boxes
@@ -244,6 +232,13 @@ e2e_save_storm() {
     kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended in the storm of saves"
     e2e_dismiss 提示
     [ -z "$(e2e_windows_titled 提示)" ] || e2e_fail "a box is still open after the one was dismissed"
+}
+
+# Sets the caller's `text` to the text of the box titled $1 (e2e_box_text, which ends the test
+# without one) and succeeds when a line of it is $2.
+e2e_box_says() {
+    text="$(e2e_box_text "$1")" || exit 1
+    grep -qxF -- "$2" <<<"$text"
 }
 
 # 导出到txt, and its box "导出完毕" dismissed.
@@ -255,16 +250,17 @@ e2e_export() {
 # Takes a screenshot of window $1 into $2 once the area $3 (WxH+X+Y, screen pixels) shows
 # dark text on its white ground.
 screenshot_with_ink() {
+    wait_until 10 e2e_picture_with_ink "$@" || e2e_fail "no text drawn in $3 of the screenshot"
+}
+
+# Takes a screenshot of window $1 into $2; succeeds when the area $3 of it shows dark text on
+# its white ground.
+e2e_picture_with_ink() {
     local range
-    for _ in $(seq 100); do
-        import -window "$1" "$2" 2>/dev/null || true
-        range="$(convert "$2" -crop "$3" +repage -colorspace Gray \
-            -format '%[fx:minima] %[fx:maxima]' info: 2>/dev/null || echo 1 0)"
-        awk -v r="$range" 'BEGIN { split(r, v, " "); exit !(v[1] < 0.5 && v[2] > 0.9) }' &&
-            return 0
-        sleep 0.1
-    done
-    e2e_fail "no text drawn in $3 of the screenshot"
+    import -window "$1" "$2" 2>/dev/null || true
+    range="$(convert "$2" -crop "$3" +repage -colorspace Gray \
+        -format '%[fx:minima] %[fx:maxima]' info: 2>/dev/null || echo 1 0)"
+    awk -v r="$range" 'BEGIN { split(r, v, " "); exit !(v[1] < 0.5 && v[2] > 0.9) }'
 }
 
 # A stand-in for the desktop's browser in folder $1: an xdg-open first on PATH, which notes each
@@ -295,11 +291,7 @@ e2e_follow_download_link() {
         echo "no download page: a box said so and nothing was opened"
         return 0
     fi
-    for _ in $(seq 200); do
-        [ -s "$E2E_BROWSER_LOG" ] && break
-        sleep 0.1
-    done
-    [ -s "$E2E_BROWSER_LOG" ] || e2e_fail "the browser was not started"
+    wait_until 20 test -s "$E2E_BROWSER_LOG" || e2e_fail "the browser was not started"
     opened="$(cat "$E2E_BROWSER_LOG")"
     [ "$opened" = "$url" ] || e2e_fail "the browser was given '$opened', expected '$url'"
     echo "the browser was given $opened"
@@ -361,25 +353,28 @@ e2e_shown_windows() {
 # the top one; separators do not count), with the keys, as the menu's own measures differ
 # between styles.
 e2e_context_menu_entry() {
-    local middle x y before menu="" keys=()
+    local middle x y before menu keys=()
     middle="$(e2e_control_middle "$1")"
     read -r x y <<<"$middle"
     before="$(e2e_shown_windows)"
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 3
-    # The menu is the window that was not there before.
-    for _ in $(seq 100); do
-        menu="$(comm -13 <(echo "$before") <(e2e_shown_windows) | head -n 1)"
-        [ -n "$menu" ] && break
-        sleep 0.1
-    done
-    [ -n "$menu" ] || e2e_fail "no menu opened on a right click at $x,$y"
+    wait_until 10 e2e_new_window "$before" || e2e_fail "no menu opened on a right click at $x,$y"
+    menu="$E2E_FOUND"
     for _ in $(seq "$2"); do keys+=(Down); done
     xdotool key --delay 50 "${keys[@]}" Return
-    for _ in $(seq 100); do
-        e2e_shown_windows | grep -qx "$menu" || return 0
-        sleep 0.1
-    done
-    e2e_fail "the menu did not close"
+    wait_until 10 e2e_window_gone "$menu" || e2e_fail "the menu did not close"
+}
+
+# Sets E2E_FOUND to a visible window that is not among the ids $1 (e2e_shown_windows); fails
+# when there is none.
+e2e_new_window() {
+    E2E_FOUND="$(comm -13 <(echo "$1") <(e2e_shown_windows) | head -n 1)"
+    [ -n "$E2E_FOUND" ]
+}
+
+# Succeeds when window $1 is no longer shown.
+e2e_window_gone() {
+    ! e2e_shown_windows | grep -qx "$1"
 }
 
 # Finds the main window again: a change of its flags makes it anew, with another id. Its
@@ -440,22 +435,35 @@ e2e_draw_everyone_once() {
     e2e_context_menu_entry Label2 2 # 不重复抽取 off
 }
 
-# A presenter's clicker: Page Down starts the roll (开始 turns into 停止) and stops it, Page Up
-# adds the name left, an entry of the class list $1. Leaves the name in E2E_NAME.
+# Succeeds when control $1 is drawn now as in the picture $2 (e2e_control_picture); the
+# picture of now goes to $3.
+e2e_control_as() {
+    e2e_control_picture "$1" "$3" && compare -metric AE "$2" "$3" null: 2>/dev/null
+}
+
+# Succeeds when control $1 is drawn now otherwise than in the picture $2; the picture of now
+# goes to $3.
+e2e_control_unlike() {
+    e2e_control_picture "$1" "$3" && ! compare -metric AE "$2" "$3" null: 2>/dev/null
+}
+
+# A presenter's clicker: Page Down starts the roll (开始 turns into 停止, the names roll) and
+# stops it, Page Up adds the name left, an entry of the class list $1. Leaves the name in
+# E2E_NAME.
 e2e_clicker_keys() {
     local pictures
     pictures="$(mktemp -d)"
     xdotool windowfocus --sync "$E2E_WINDOW"
     e2e_control_picture Command8 "$pictures/idle.png"
+    e2e_control_picture Label2 "$pictures/name.png"
     xdotool key Next
-    sleep 0.3
-    e2e_control_picture Command8 "$pictures/rolling.png"
-    compare -metric AE "$pictures/idle.png" "$pictures/rolling.png" null: 2>/dev/null &&
+    wait_until 10 e2e_control_unlike Command8 "$pictures/idle.png" "$pictures/rolling.png" ||
         e2e_fail "Page Down did not start the roll"
+    # Names are drawn: the roll has ticked, so a name is left when it stops.
+    wait_until 10 e2e_control_unlike Label2 "$pictures/name.png" "$pictures/rolled.png" ||
+        e2e_fail "the roll showed no other name than before"
     xdotool key Next
-    sleep 0.3
-    e2e_control_picture Command8 "$pictures/stopped.png"
-    compare -metric AE "$pictures/idle.png" "$pictures/stopped.png" null: 2>/dev/null ||
+    wait_until 10 e2e_control_as Command8 "$pictures/idle.png" "$pictures/stopped.png" ||
         e2e_fail "Page Down again did not stop the roll"
     rm -rf "$pictures"
     xdotool key Prior

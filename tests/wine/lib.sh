@@ -146,6 +146,11 @@ wine_program_running() {
     return 1
 }
 
+# Succeeds when no vornask-draw.exe runs in this prefix.
+wine_program_ended() {
+    ! wine_program_running
+}
+
 # Runs a Windows program as wine_run does, then waits for what it started to end as well: the
 # uninstaller hands its work to a copy of itself and returns at once. For a prefix in which
 # another program goes on running, where wineserver -w would wait for that one too.
@@ -153,11 +158,14 @@ wine_run_and_wait() {
     local before status=0
     before="$(wine_processes)"
     wine_run "$@" || status=$?
-    for _ in $(seq 300); do
-        comm -13 <(echo "$before") <(wine_processes) | grep -q . || return "$status"
-        sleep 0.1
-    done
-    e2e_fail "what $1 started did not end"
+    wait_until 60 wine_none_but "$before" || e2e_fail "what $1 started did not end"
+    return "$status"
+}
+
+# Succeeds when no Wine process of this prefix runs but those among the ids $1
+# (wine_processes).
+wine_none_but() {
+    ! comm -13 <(echo "$1") <(wine_processes) | grep -q .
 }
 
 # The texts of the open windows, as window_texts.exe (WINE_WINDOW_TEXTS) prints them: each
@@ -169,21 +177,19 @@ wine_window_texts() {
 # Waits for a window or control (a tab, then its text) reading exactly $1.
 wine_wait_for_text() {
     local texts
-    for _ in $(seq 300); do
-        texts="$(wine_window_texts)"
-        grep -qxF -- "$1" <<<"$texts" && return 0
-        sleep 0.1
-    done
-    e2e_fail "no window reads '$1'; the windows read: $texts"
+    wait_until 60 wine_reads "$1" || e2e_fail "no window reads '$1'; the windows read: $texts"
+}
+
+# Sets the caller's `texts` to wine_window_texts; succeeds when a line of them is $1.
+wine_reads() {
+    texts="$(wine_window_texts)"
+    grep -qxF -- "$1" <<<"$texts"
 }
 
 # Clicks the button reading $1 as soon as there is one.
 wine_press() {
-    for _ in $(seq 300); do
-        wine_run "$WINE_WINDOW_TEXTS" press "$1" && return 0
-        sleep 0.1
-    done
-    e2e_fail "no button '$1'; the windows read: $(wine_window_texts)"
+    wait_until 60 wine_run "$WINE_WINDOW_TEXTS" press "$1" ||
+        e2e_fail "no button '$1'; the windows read: $(wine_window_texts)"
 }
 
 # Fails unless the shortcut $1 leads to the Windows path $2: a shortcut holds the path of what

@@ -23,12 +23,10 @@ e2e_clicker_keys "$names"
 # The visible windows from the top down, "topmost" after those kept above the others.
 stacking() { wine_run "$WINE_WINDOW_TEXTS" stacking | tr -d '\r'; }
 # Waits for a window listed exactly as $1: its title, then a tab and "topmost" if it is.
+stacked() { stacking | grep -qxF -- "$1"; }
 wait_for_stacking() {
-    for _ in $(seq 100); do
-        stacking | grep -qxF -- "$1" && return 0
-        sleep 0.1
-    done
-    e2e_fail "no '$1' among the windows, from the top down: $(stacking | tr '\n' '|')"
+    wait_until 60 stacked "$1" ||
+        e2e_fail "no '$1' among the windows, from the top down: $(stacking | tr '\n' '|')"
 }
 # Fails unless window $1 is stacked above window $2.
 expect_above() {
@@ -56,10 +54,7 @@ wait_for_stacking 设置$'\t'topmost
 echo "窗口置顶: topmost, with 提示 and 设置 above it"
 # 设置 lies over the main window: closed first.
 xdotool windowfocus --sync "$(e2e_wait_for_title 设置)" key alt+F4
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^设置$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+wait_until 10 e2e_no_window_named '^设置$' || e2e_fail "设置 did not close on Alt+F4"
 
 e2e_context_menu_entry Label2 3
 e2e_main_window_again

@@ -92,11 +92,7 @@ unchanged "the uninstaller, cancelled"
 
 # Closed, it goes.
 e2e_click Command7 # 退出
-for _ in $(seq 100); do
-    wine_program_running || break
-    sleep 0.1
-done
-wine_program_running && e2e_fail "退出 did not end the program"
+wait_until 10 wine_program_ended || e2e_fail "退出 did not end the program"
 wine_uninstall_completely "$INSTALL_FOLDER"
 echo "PASS: while the program ran nothing changed, exit code 2 with /S; upgraded to" \
     "$next_version once it was closed, which its last page started; uninstalled then"
