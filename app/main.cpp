@@ -43,13 +43,15 @@ int main(int argc, char* argv[]) {
     vornask::DesktopUrlOpener urls;
     vornask::SystemTextEditor editor;
     const vornask::Services services{
-        random,
-        [](QWidget& owner) { return std::make_unique<vornask::QtMessageBox>(&owner); },
-        urls,
-        folders,
-        [] { return std::make_unique<vornask::PreciseTimer>(); },
-        editor,
-        [] { return std::make_unique<vornask::SystemFileWatcher>(); }};
+        .random = random,
+        .makeMessageBox =
+            [](QWidget& owner) { return std::make_unique<vornask::QtMessageBox>(&owner); },
+        .urls = urls,
+        .folders = folders,
+        .makeTimer = [](vornask::TimerRole) { return std::make_unique<vornask::PreciseTimer>(); },
+        .editor = editor,
+        .makeFileWatcher = [] { return std::make_unique<vornask::SystemFileWatcher>(); },
+    };
 
     // Deletes itself when closed; the program ends when its last window has closed.
     auto* window = new vornask::MainWindow(services, std::move(*start.roster));

@@ -84,14 +84,15 @@ public:
     template <typename Click> double timeStop(Click click) {
         QEventLoop loop;
         Clock::time_point stopped{};
-        harness_.timer().onDisabled = [&] {
-            stopped = Clock::now();
-            loop.quit();
-        };
+        const QMetaObject::Connection heard =
+            QObject::connect(&harness_.timer(), &CountingTimer::switchedOff, &loop, [&] {
+                stopped = Clock::now();
+                loop.quit();
+            });
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         const Clock::time_point clicked = click();
         loop.exec();
-        harness_.timer().onDisabled = nullptr;
+        QObject::disconnect(heard);
         checkStopped();
         return std::chrono::duration<double, std::milli>(stopped - clicked).count();
     }
@@ -196,12 +197,14 @@ int measureRate(const char* speed, int seconds, int classSize, bool withoutRepea
     long changes = 0;
     QString shown = bench.label().text();
     QSet<QString> names;
-    bench.harness().timer().afterTick = [&] {
+    // Connected after the window: each tick is seen once the window has drawn.
+    const QObject seeing;
+    QObject::connect(&bench.harness().timer(), &vornask::Timer::ticked, &seeing, [&] {
         if (bench.label().text() != shown)
             ++changes;
         shown = bench.label().text();
         names.insert(shown);
-    };
+    });
 
     const long privateBefore = privateResidentKiB();
     const double processorBefore = processorSeconds();

@@ -11,7 +11,6 @@
 #include "name_label.h"
 #include "object_names.h"
 #include "on_top.h"
-#include "rolling_draw.h"
 #include "texts.h"
 #include "uniform_rows.h"
 #include "version.h"
@@ -45,9 +44,10 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 MainWindow::MainWindow(Services services, RosterInUse roster, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), messages_(services_.makeMessageBox(*this)),
-      rollTimer_(services_.makeTimer()),
+      roll_(services_.makeTimer(TimerRole::Roll)),
       classRoster_(std::move(roster), services_.folders, services_.editor,
-                   services_.makeFileWatcher(), services_.makeTimer(), *messages_) {
+                   services_.makeFileWatcher(), services_.makeTimer(TimerRole::ClassListSettle),
+                   *messages_) {
     setObjectName(QLatin1String(form1::Window));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(layout::mainWindow(form1::Window).size());
@@ -125,11 +125,10 @@ void MainWindow::createControls() {
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    drawnNameText_ = std::make_unique<LabelText>(*drawnName_, *rollTimer_);
-    rollCaption_ = std::make_unique<ButtonText>(*rollButton_);
+    drawnNameText_ = std::make_unique<LabelText>(*drawnName_, roll_);
     speedText_ = std::make_unique<LineEditText>(*speedBox_);
     winners_ = std::make_unique<ListWidgetControl>(*winnersList_);
-    classDraw_ = std::make_unique<ClassDraw>(services_.random, classRoster_, *winners_, *messages_);
+    classDraw_ = std::make_unique<ClassDraw>(services_.random, classRoster_, *winners_);
 }
 
 void MainWindow::createMenu() {
@@ -166,7 +165,11 @@ void MainWindow::createMenu() {
 
 void MainWindow::refreshMenu() {
     withoutRepeats_->setText(classDraw_->withoutRepeatsText());
-    rollAction_->setText(rollKeys().menuText(rollButton_->text()));
+    rollAction_->setText(rollKeys().menuText(rollCaption()));
+}
+
+QString MainWindow::rollCaption() const {
+    return roll_.isRolling() ? texts::stop() : texts::start();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -181,14 +184,24 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 void MainWindow::wireEvents() {
     // A click on 抽签 and a tick of the rolling draw do the same; so do both ways of adding.
     const auto draw = [this] {
-        classDraw_->draw(*drawnNameText_, *rollCaption_, *rollTimer_);
+        if (const std::optional<QString> entry = classDraw_->draw()) {
+            drawnNameText_->setText(*entry);
+        } else {
+            // Stopped before the box: the box waits for the teacher, and ticks would go on
+            // meanwhile. The name shown stays.
+            roll_.stop();
+            messages_->show(texts::everyoneDrawn(), texts::notice());
+        }
         drawnNameText_->settle();
     };
     const auto add = [this] {
         addCurrentResult(*drawnNameText_, classDraw_->winners(), *messages_);
     };
     connect(drawButton_, &QPushButton::clicked, this, draw);
-    rollTimer_->onTick(draw);
+    connect(&roll_, &Roll::ticked, this, draw);
+    const auto showRollState = [this] { rollButton_->setText(rollCaption()); };
+    connect(&roll_, &Roll::started, this, showRollState);
+    connect(&roll_, &Roll::stopped, this, showRollState);
     connect(clearListButton_, &QPushButton::clicked, this,
             [this] { clearList(classDraw_->winners()); });
     connect(deleteButton_, &QPushButton::clicked, this,
@@ -200,7 +213,7 @@ void MainWindow::wireEvents() {
             [this] { drawnNameText_->setText(QString()); });
     connect(quitButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(rollButton_, &QPushButton::clicked, this, [this] {
-        rollingDraw(*rollCaption_, *speedText_, *rollTimer_, *messages_);
+        startOrStop(roll_, *speedText_, *messages_);
         drawnNameText_->settle();
     });
     connect(exportButton_, &QPushButton::clicked, this,

@@ -5,6 +5,7 @@
 #include "class_roster.h"
 #include "clicker_keys.h"
 #include "qt_controls.h"
+#include "rolling_draw.h"
 #include "services.h"
 
 #include <QPointer>
@@ -23,8 +24,8 @@ namespace vornask {
 class NameLabel;
 class SettingsWindow;
 
-// The main window. Its controls hold the program's whole state: the drawn entry in Label2,
-// the winners list in List1, the speed in Text1 and the rolling state in Command8's caption.
+// The main window. Its controls hold the drawn entry (Label2), the winners list (List1) and the
+// speed (Text1); the roll keeps its own state, which Command8's caption shows.
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +45,7 @@ private:
     void pressWithKeys(QPushButton* button, const ButtonKeys& keys);
     void setKeptOnTop(bool onTop);
     void showSettings();
+    QString rollCaption() const;
 
     Services services_;
     // The controls, each by its role; the design's names are their object names.
@@ -60,7 +62,7 @@ private:
     QListWidget* winnersList_ = nullptr;     // List1
     QLineEdit* speedBox_ = nullptr;          // Text1
     std::unique_ptr<MessageBox> messages_;
-    std::unique_ptr<Timer> rollTimer_; // Timer1
+    Roll roll_; // with Timer1
     ClassRoster classRoster_;
     QMenu* menu_ = nullptr;
     QAction* withoutRepeats_ = nullptr; // 不重复抽取
@@ -68,7 +70,6 @@ private:
 
     // The controls as the logic reads and writes them.
     std::unique_ptr<LabelText> drawnNameText_;
-    std::unique_ptr<ButtonText> rollCaption_;
     std::unique_ptr<LineEditText> speedText_;
     std::unique_ptr<ListWidgetControl> winners_;
     std::unique_ptr<ClassDraw> classDraw_; // the winners list goes through it

@@ -2,9 +2,8 @@
 #include "qt_controls.h"
 
 #include "name_label.h"
-#include "timer.h"
+#include "rolling_draw.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -33,7 +32,7 @@ void LabelText::settle() {
 }
 
 bool LabelText::isRolling() const {
-    return rolling_.isEnabled() && rolling_.interval() > 0;
+    return rolling_.isRolling() && rolling_.interval() > 0;
 }
 
 int ListWidgetControl::count() const {

@@ -4,7 +4,6 @@
 #include "announce_pace.h"
 #include "controls.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 
 class QListWidget;
@@ -12,15 +11,15 @@ class QListWidget;
 namespace vornask {
 
 class NameLabel;
-class Timer;
+class Roll;
 
 // The logic's view of the widgets that hold the program's state.
 
 // The drawn name. Every write is announced to assistive technology, even of the same text,
-// except while the timer rolls names: then a few a second, and the one left when it stops.
+// except while a roll brings names: then a few a second, and the one left when it stops.
 class LabelText final : public TextControl {
 public:
-    LabelText(NameLabel& label, const Timer& rolling) : label_(label), rolling_(rolling) {}
+    LabelText(NameLabel& label, const Roll& rolling) : label_(label), rolling_(rolling) {}
     QString text() const override;
     void setText(const QString& text) override;
     // After the rolling may have stopped: the name left is announced if it has not been.
@@ -30,11 +29,11 @@ private:
     bool isRolling() const;
 
     NameLabel& label_;
-    const Timer& rolling_;
+    const Roll& rolling_;
     AnnouncePace pace_;
 };
 
-// The caption of a button or the text of a text box, which need nothing beyond the widget's own.
+// The text of a text box, which needs nothing beyond the widget's own.
 template <typename Widget> class WidgetText final : public TextControl {
 public:
     explicit WidgetText(Widget& widget) : widget_(widget) {}
@@ -45,7 +44,6 @@ private:
     Widget& widget_;
 };
 
-using ButtonText = WidgetText<QAbstractButton>;
 using LineEditText = WidgetText<QLineEdit>;
 
 class ListWidgetControl final : public ListControl {

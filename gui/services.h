@@ -16,8 +16,15 @@ class QWidget;
 
 namespace vornask {
 
+// What each timer of a main window is for, so that whoever makes it can tell them apart.
+enum class TimerRole {
+    Roll,           // Timer1: the rolling draw
+    ClassListSettle // the wait before a changed class list is read
+};
+
 // What the windows ask of the platform. The program's start owns these for the whole run,
-// so a settings window that outlives the main window may keep using them.
+// so a settings window that outlives the main window may keep using them. Built by name
+// (designated initialisers), so that each place says which service is which.
 struct Services {
     RandomSource& random;
     // The message boxes of a window, which belong to it.
@@ -25,7 +32,7 @@ struct Services {
     UrlOpener& urls;
     Folders& folders;
     // Each main window gets timers of its own, which end with the window.
-    std::function<std::unique_ptr<Timer>()> makeTimer;
+    std::function<std::unique_ptr<Timer>(TimerRole role)> makeTimer;
     // Opens the class list for 编辑名单; the watcher tells of its saves.
     TextEditor& editor;
     std::function<std::unique_ptr<FileWatcher>()> makeFileWatcher;

@@ -97,9 +97,9 @@ ClassRoster::ClassRoster(RosterInUse start, const Folders& folders, TextEditor& 
     : inUse_(std::move(start)), folders_(folders), editor_(editor), watcher_(std::move(watcher)),
       settle_(std::move(settle)), messages_(messages) {
     settle_->setInterval(SettleMilliseconds);
-    settle_->onTick([this] { reread(); });
+    connect(settle_.get(), &Timer::ticked, this, &ClassRoster::reread);
     // Each change starts the wait again, so the file is read once its save is over.
-    watcher_->onChange([this] {
+    connect(watcher_.get(), &FileWatcher::changed, this, [this] {
         settle_->setEnabled(false);
         settle_->setEnabled(true);
     });
@@ -172,8 +172,7 @@ void ClassRoster::reread() {
     }
     inUse_.roster = Roster(reading.entries);
     inUse_.bytes = bytes;
-    if (replaced_)
-        replaced_();
+    emit replaced();
     tellOfClassInUse(QStringLiteral("名单已更新：共 %1 人"));
 }
 

@@ -10,9 +10,9 @@
 #include "timer.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,7 +43,8 @@ QString rosterRefusalTitle();
 // class from the next draw on. What a reading says goes into one box, which never keeps the
 // program waiting: saves that come faster than the teacher dismisses it leave one box, saying
 // what is true of the last.
-class ClassRoster {
+class ClassRoster final : public QObject {
+    Q_OBJECT
 public:
     // How long a file is left to settle after a change before it is read: an editor's save
     // may come as several writes.
@@ -57,8 +58,10 @@ public:
     const QString& path() const { return inUse_.path; }
 
     void edit();
-    // Called once a saved class list has become the class, before the teacher is told.
-    void onReplaced(std::function<void()> handler) { replaced_ = std::move(handler); }
+
+signals:
+    // A saved class list has become the class; said before the teacher is told.
+    void replaced();
 
 private:
     bool writeClassList();
@@ -80,7 +83,6 @@ private:
     std::unique_ptr<Timer> settle_;
     MessageBox& messages_;
     Told told_;
-    std::function<void()> replaced_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(); // for the editor's late word
 };
 

@@ -5,7 +5,8 @@
 
 namespace vornask {
 
-// The program keeps its state in its controls; the logic reaches them through these.
+// The drawn name, the winners list and the speed are kept in their controls; the logic reaches
+// them through these.
 class TextControl {
 public:
     virtual ~TextControl() = default;

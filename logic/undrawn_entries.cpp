@@ -5,11 +5,10 @@
 
 namespace vornask {
 
-UndrawnEntries::UndrawnEntries(Roster roster, const ListControl& winners)
-    : roster_(std::move(roster)), winners_(winners) {}
+UndrawnEntries::UndrawnEntries(const Roster& roster, const ListControl& winners)
+    : roster_(roster), winners_(winners) {}
 
-void UndrawnEntries::setRoster(Roster roster) {
-    roster_ = std::move(roster);
+void UndrawnEntries::rosterReplaced() {
     counted_ = false;
     tallies_.clear();
 }

@@ -18,12 +18,16 @@ namespace vornask {
 // the list at the first draw, or when the count is asked with names in the list, so that a
 // class drawn from with repeats costs nothing more; from then on a change of the list costs
 // one lookup and a draw one pick, whatever the size of the class.
+//
+// The class is read where it is kept, never copied; whoever changes it says so with
+// rosterReplaced() before the next draw.
 class UndrawnEntries {
 public:
-    UndrawnEntries(Roster roster, const ListControl& winners);
+    UndrawnEntries(const Roster& roster, const ListControl& winners);
+    UndrawnEntries(Roster&&, const ListControl&) = delete; // would outlive the class it reads
 
-    // A new class, counted against the list when next asked.
-    void setRoster(Roster roster);
+    // The class is another: counted against the list when next asked.
+    void rosterReplaced();
     // The list has changed: its item added, or about to be removed, or all of them removed.
     void listed(const QString& entry);
     void unlisted(const QString& entry);
@@ -46,7 +50,7 @@ private:
     void take(int position);
     void giveBack(int position);
 
-    Roster roster_;
+    const Roster& roster_;
     const ListControl& winners_;
     bool counted_ = false;
     int followed_ = 0; // the items of the list as followed, to see a change made around it

@@ -6,9 +6,8 @@
 namespace vornask {
 
 SystemFileWatcher::SystemFileWatcher() {
-    QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, &watcher_, [this] { seen(); });
-    QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, &watcher_,
-                     [this] { seen(); });
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SystemFileWatcher::seen);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &SystemFileWatcher::seen);
 }
 
 void SystemFileWatcher::watch(const QString& path) {
@@ -25,7 +24,7 @@ void SystemFileWatcher::watch(const QString& path) {
 void SystemFileWatcher::seen() {
     if (!watcher_.files().contains(path_) && QFileInfo::exists(path_))
         watcher_.addPath(path_);
-    changed();
+    emit changed();
 }
 
 } // namespace vornask

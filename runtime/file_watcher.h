@@ -2,29 +2,21 @@
 #pragma once
 
 #include <QFileSystemWatcher>
+#include <QObject>
 #include <QString>
-
-#include <functional>
 
 namespace vornask {
 
 // Says when a file may have changed: written, replaced by an editor's save, removed or made
-// anew. Several calls may come for one save.
-class FileWatcher {
+// anew, to each of its listeners. Several may come for one save.
+class FileWatcher : public QObject {
+    Q_OBJECT
 public:
-    virtual ~FileWatcher() = default;
     // Watches this file from now on, instead of any watched before.
     virtual void watch(const QString& path) = 0;
-    void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
-protected:
-    void changed() const {
-        if (changed_)
-            changed_();
-    }
-
-private:
-    std::function<void()> changed_;
+signals:
+    void changed();
 };
 
 class SystemFileWatcher final : public FileWatcher {

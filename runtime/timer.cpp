@@ -5,7 +5,7 @@ namespace vornask {
 
 PreciseTimer::PreciseTimer() {
     engine_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&engine_, &QTimer::timeout, [this] { tick(); });
+    connect(&engine_, &QTimer::timeout, this, &Timer::ticked);
 }
 
 void PreciseTimer::applyInterval(int milliseconds) {

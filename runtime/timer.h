@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QObject>
 #include <QTimer>
-
-#include <functional>
 
 namespace vornask {
 
 // A timer as the program's handlers see it: an interval of 0 to 65,535 ms and an enabled flag.
 // While enabled with a non-zero interval it ticks repeatedly; an interval of 0 never ticks.
-class Timer {
+// Every tick is said to each of its listeners.
+class Timer : public QObject {
+    Q_OBJECT
 public:
     static constexpr int MaxInterval = 65535;
 
@@ -26,19 +27,12 @@ public:
     virtual void setEnabled(bool enabled) = 0;
     virtual bool isEnabled() const = 0;
 
-    void onTick(std::function<void()> handler) { tick_ = std::move(handler); }
+signals:
+    void ticked();
 
 protected:
     // Takes an interval already known to be in range.
     virtual void applyInterval(int milliseconds) = 0;
-
-    void tick() {
-        if (tick_)
-            tick_();
-    }
-
-private:
-    std::function<void()> tick_;
 };
 
 // Backed by a QTimer accurate to the millisecond. The QTimer runs only while the timer is

@@ -28,18 +28,16 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event) {
 }
 
 CountingTimer::CountingTimer() {
-    engine_.onTick([this] {
+    connect(&engine_, &Timer::ticked, this, [this] {
         ++ticks_;
-        tick();
-        if (afterTick)
-            afterTick();
+        emit ticked();
     });
 }
 
 void CountingTimer::setEnabled(bool enabled) {
     engine_.setEnabled(enabled);
-    if (!enabled && onDisabled)
-        onDisabled();
+    if (!enabled)
+        emit switchedOff();
 }
 
 MainWindowHarness::MainWindowHarness(RosterInUse roster) {
@@ -48,19 +46,21 @@ MainWindowHarness::MainWindowHarness(RosterInUse roster) {
     folders_.program = folder_.path();
     folders_.documents = folder_.path();
     const Services services{
-        random_,
-        [this](QWidget&) { return std::make_unique<test::ForwardingMessageBox>(messages_); },
-        urls_,
-        folders_,
-        [this] {
+        .random = random_,
+        .makeMessageBox =
+            [this](QWidget&) { return std::make_unique<test::ForwardingMessageBox>(messages_); },
+        .urls = urls_,
+        .folders = folders_,
+        .makeTimer = [this](TimerRole role) -> std::unique_ptr<Timer> {
+            if (role != TimerRole::Roll)
+                return std::make_unique<PreciseTimer>();
             auto timer = std::make_unique<CountingTimer>();
-            // Timer1 is the first the window makes.
-            if (!timer_)
-                timer_ = timer.get();
+            timer_ = timer.get();
             return timer;
         },
-        editor_,
-        [] { return std::make_unique<test::FakeFileWatcher>(); }};
+        .editor = editor_,
+        .makeFileWatcher = [] { return std::make_unique<test::FakeFileWatcher>(); },
+    };
     form_ = new MainWindow(services, std::move(roster));
     PaintCounter painted(*form_);
     form_->show();

@@ -18,8 +18,10 @@ namespace vornask::bench {
 
 [[noreturn]] void fail(const QString& why);
 
-// The program's own timer, counting its ticks and telling when it is switched off.
+// The program's own timer, counting its ticks and telling when it is switched off. A listener
+// to ticked() that connects after the window hears each tick after the window has drawn.
 class CountingTimer final : public Timer {
+    Q_OBJECT
 public:
     CountingTimer();
 
@@ -28,8 +30,9 @@ public:
     bool isEnabled() const override { return engine_.isEnabled(); }
 
     long ticks() const { return ticks_; }
-    std::function<void()> afterTick;
-    std::function<void()> onDisabled;
+
+signals:
+    void switchedOff();
 
 private:
     void applyInterval(int milliseconds) override { engine_.setInterval(milliseconds); }

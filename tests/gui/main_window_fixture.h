@@ -28,7 +28,7 @@ class WatchedTimer final : public Timer {
 public:
     explicit WatchedTimer(int& alive) : alive_(alive) {
         ++alive_;
-        inner_.onTick([this] { tick(); });
+        connect(&inner_, &Timer::ticked, this, &Timer::ticked);
     }
     ~WatchedTimer() override { --alive_; }
 
@@ -101,10 +101,9 @@ public:
             makeMessageBox = [this](QWidget&) {
                 return std::make_unique<ForwardingMessageBox>(messages);
             };
-        const auto makeTimer = [this] {
+        const auto makeTimer = [this](TimerRole role) {
             auto made = std::make_unique<WatchedTimer>(timersAlive);
-            // Timer1 is made first, then the wait after a change to the class list.
-            (timer ? settle : timer) = made.get();
+            (role == TimerRole::Roll ? timer : settle) = made.get();
             return made;
         };
         const auto makeWatcher = [this] {
@@ -112,9 +111,14 @@ public:
             watcher = made.get();
             return made;
         };
-        form = new MainWindow(Services{random, std::move(makeMessageBox), urls, folders, makeTimer,
-                                  editor, makeWatcher},
-                         std::move(roster));
+        form = new MainWindow(Services{.random = random,
+                                       .makeMessageBox = std::move(makeMessageBox),
+                                       .urls = urls,
+                                       .folders = folders,
+                                       .makeTimer = makeTimer,
+                                       .editor = editor,
+                                       .makeFileWatcher = makeWatcher},
+                              std::move(roster));
         form->show();
     }
 

@@ -148,11 +148,23 @@ void TestForm1Classroom::aRollWithoutRepeatsRunsOut() {
         h_->click(form1::DrawnName);
     }
     QCOMPARE(h_->listItems().size(), 5);
+    // The next tick finds nobody left: the roll stops before the box, and the name stays.
+    const QString last = h_->drawnName()->text();
+    h_->messages.onShow = [this] {
+        QVERIFY(!h_->timer->isEnabled());
+        QCOMPARE(h_->button(form1::RollButton)->text(), texts::start());
+    };
     QVERIFY(h_->timer->step());
     QCOMPARE(h_->messages.shown.size(), 1);
-    QCOMPARE(h_->button(form1::RollButton)->text(), texts::start());
+    QCOMPARE(h_->messages.shown[0].text, u"全班都已抽到。清除列表后重新开始。"_s);
+    QCOMPARE(h_->drawnName()->text(), last);
     QVERIFY(!h_->timer->step());
     QCOMPARE(h_->messages.shown.size(), 1);
+    // 抽签 again while stopped says it again, and starts nothing.
+    h_->click(form1::DrawButton);
+    QCOMPARE(h_->messages.shown.size(), 2);
+    QVERIFY(!h_->timer->isEnabled());
+    QCOMPARE(h_->button(form1::RollButton)->text(), texts::start());
 }
 
 void TestForm1Classroom::keptOnTopWithTheSettingsWindow() {

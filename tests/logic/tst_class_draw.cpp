@@ -5,11 +5,11 @@
 #include "qt_versions.h"
 #include "rosters.h"
 #include "statistics.h"
-#include "texts.h"
 
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,24 +18,20 @@ using namespace vornask::test;
 
 namespace {
 
-const QString EveryoneDrawn = u"全班都已抽到。清除列表后重新开始。"_s;
-
-// A class drawn from on fakes, with its winners list and a roll running at 10 ms.
+// A class drawn from on fakes, with its winners list.
 struct Fixture {
     explicit Fixture(RosterInUse roster)
         : classRoster(std::move(roster), folders, editor, std::make_unique<FakeFileWatcher>(),
                       std::make_unique<FakeTimer>(), messages),
-          draw(random, classRoster, list, messages) {
-        timer.setInterval(10);
-        timer.setEnabled(true);
-    }
+          draw(random, classRoster, list) {}
     explicit Fixture(const QStringList& entries) : Fixture(RosterInUse{Roster(entries), {}, {}}) {}
 
     // A draw, and the teacher adding what it shows to the list.
     QString drawAndAdd() {
-        draw.draw(result, button, timer);
-        draw.winners().append(result.value);
-        return result.value;
+        // None reads as an empty name, which no class holds.
+        const QString entry = draw.draw().value_or(QString());
+        draw.winners().append(entry);
+        return entry;
     }
 
     FrozenClock clock;
@@ -46,9 +42,6 @@ struct Fixture {
     FakeList list;
     ClassRoster classRoster;
     ClassDraw draw;
-    FakeText result;
-    FakeText button{texts::stop()};
-    FakeTimer timer;
 };
 
 QStringList allBut(const QStringList& entries, int left) {
@@ -65,7 +58,7 @@ private slots:
     void drawsUniformlyAmongTheUndrawn_data();
     void drawsUniformlyAmongTheUndrawn();
     void deleteAndClearPutNamesBack();
-    void aRollThatRunsOutStopsAndSaysSo();
+    void aClassAllListedDrawsNobody();
     void withoutRepeatsOffDrawsTheWholeClass();
     void aNewClassIsCountedAgainstTheList();
 };
@@ -104,13 +97,18 @@ void TestClassDraw::drawsUniformlyAmongTheUndrawn() {
     FrozenClock clock;
     EntropyRandomSource random(clock, 43);
     FakeList list;
-    UndrawnEntries added{Roster(entries), list};
+    const Roster roster(entries);
+    UndrawnEntries added{roster, list};
     QVERIFY(added.draw(random)); // counts the class, with nobody listed yet
     TalliedList tallied(list, added);
     for (const QString& name : listed)
         tallied.append(name);
-    UndrawnEntries counted{Roster(QStringList{u"甲"_s}), list};
-    counted.setRoster(Roster(entries));
+    // Counted as another class first, then told the class is this one.
+    Roster replaced(QStringList{u"甲"_s});
+    UndrawnEntries counted{replaced, list};
+    QCOMPARE(counted.draw(random).value_or(QString()), u"甲"_s);
+    replaced = roster;
+    counted.rosterReplaced();
     QCOMPARE(added.count(), undrawn.size());
     QCOMPARE(counted.count(), undrawn.size());
 
@@ -172,10 +170,9 @@ void TestClassDraw::deleteAndClearPutNamesBack() {
     QCOMPARE(left(), u"不重复抽取（还剩 1 人）"_s);
     QCOMPARE(f.drawAndAdd(), u"张伟"_s);
     QCOMPARE(left(), u"不重复抽取（还剩 0 人）"_s);
-    QVERIFY(f.messages.shown.isEmpty());
 }
 
-void TestClassDraw::aRollThatRunsOutStopsAndSaysSo() {
+void TestClassDraw::aClassAllListedDrawsNobody() {
     const QStringList five = {u"赵一"_s, u"钱二"_s, u"孙三"_s, u"李  四"_s, u"周五"_s};
     Fixture f(five);
     f.draw.setWithoutRepeats(true);
@@ -183,26 +180,9 @@ void TestClassDraw::aRollThatRunsOutStopsAndSaysSo() {
     for (int i = 0; i < five.size(); ++i)
         drawn.insert(f.drawAndAdd());
     QCOMPARE(drawn, QSet<QString>(five.cbegin(), five.cend()));
-    QVERIFY(f.messages.shown.isEmpty());
-    QCOMPARE(f.button.value, texts::stop());
-
-    // The next tick finds nobody left: the roll stops before the box, and the name stays.
-    const QString last = f.result.value;
-    f.messages.onShow = [&f] {
-        QVERIFY(!f.timer.isEnabled());
-        QCOMPARE(f.button.value, texts::start());
-    };
-    f.draw.draw(f.result, f.button, f.timer);
-    QCOMPARE(f.messages.shown.size(), 1);
-    QCOMPARE(f.messages.shown[0].text, EveryoneDrawn);
-    QCOMPARE(f.messages.shown[0].title, texts::notice());
-    QCOMPARE(f.result.value, last);
-    QVERIFY(!f.timer.step());
-
-    // 抽签 again while stopped says it again, and starts nothing.
-    f.draw.draw(f.result, f.button, f.timer);
-    QCOMPARE(f.messages.shown.size(), 2);
-    QCOMPARE(f.button.value, texts::start());
+    // Nobody left, as often as asked, and the list as it was.
+    QVERIFY(!f.draw.draw());
+    QVERIFY(!f.draw.draw());
     QCOMPARE(f.list.items.size(), five.size());
 }
 
@@ -212,23 +192,14 @@ void TestClassDraw::withoutRepeatsOffDrawsTheWholeClass() {
     for (const QString& name : three)
         f.draw.winners().append(name);
     QSet<QString> drawn;
-    for (int i = 0; i < 60; ++i) {
-        f.draw.draw(f.result, f.button, f.timer);
-        drawn.insert(f.result.value);
-    }
-    QCOMPARE(drawn.size(), 3);
-    QVERIFY(f.messages.shown.isEmpty());
+    for (int i = 0; i < 60; ++i)
+        drawn.insert(f.draw.draw().value_or(QString()));
+    QCOMPARE(drawn, QSet<QString>(three.cbegin(), three.cend()));
     f.draw.setWithoutRepeats(true);
-    f.draw.draw(f.result, f.button, f.timer);
-    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(!f.draw.draw());
     // Off again: independent draws at once, and the list is untouched throughout.
     f.draw.setWithoutRepeats(false);
-    f.button.value = texts::stop();
-    f.timer.setEnabled(true);
-    f.result.value.clear();
-    f.draw.draw(f.result, f.button, f.timer);
-    QVERIFY(three.contains(f.result.value));
-    QVERIFY(f.timer.isEnabled());
+    QVERIFY(three.contains(f.draw.draw().value_or(QString())));
     QCOMPARE(f.list.items, three);
 }
 
@@ -248,10 +219,12 @@ void TestClassDraw::aNewClassIsCountedAgainstTheList() {
                             folders, editor, std::move(watcher), std::move(settle), messages);
     FrozenClock clock;
     EntropyRandomSource random(clock, 5);
-    ClassDraw draw(random, classRoster, list, messages);
+    ClassDraw draw(random, classRoster, list);
     draw.setWithoutRepeats(true);
     draw.winners().append(u"赵一凡"_s);
     draw.winners().append(u"钱二娃"_s);
+    // Another listener to the class, as a window has: the draw still hears of a new class.
+    QSignalSpy replaced(&classRoster, &ClassRoster::replaced);
 
     // The saved class keeps 赵一凡, who is listed, and adds two. The count is new before the box
     // tells of the class, since ticks go on behind it.
@@ -260,16 +233,12 @@ void TestClassDraw::aNewClassIsCountedAgainstTheList() {
     QVERIFY(writeFile(path, u"赵一凡\n周五常\n吴六奇\n"_s.toUtf8()));
     changes.change();
     QVERIFY(wait.step());
+    QCOMPARE(replaced.count(), 1);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(leftWhenTold, u"不重复抽取（还剩 2 人）"_s);
-    FakeText result;
-    FakeText button{texts::start()};
-    FakeTimer timer;
     QSet<QString> drawn;
-    for (int i = 0; i < 40; ++i) {
-        draw.draw(result, button, timer);
-        drawn.insert(result.value);
-    }
+    for (int i = 0; i < 40; ++i)
+        drawn.insert(draw.draw().value_or(QString()));
     QCOMPARE(drawn, (QSet<QString>{u"周五常"_s, u"吴六奇"_s}));
 }
 

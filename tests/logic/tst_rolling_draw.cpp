@@ -3,10 +3,30 @@
 #include "qt_versions.h"
 #include "rolling_draw.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace vornask;
 using namespace vornask::test;
+
+namespace {
+
+// A roll on a timer the test steps, the speed box, and what the roll says.
+struct Fixture {
+    explicit Fixture(QString speed = u"10"_s) : speedBox(std::move(speed)) {}
+
+    void press() { startOrStop(roll, speedBox, messages); }
+
+    FakeTimer* timer = new FakeTimer; // the roll's
+    Roll roll{std::unique_ptr<Timer>(timer)};
+    FakeText speedBox;
+    FakeMessageBox messages;
+    QSignalSpy started{&roll, &Roll::started};
+    QSignalSpy stopped{&roll, &Roll::stopped};
+    QSignalSpy ticked{&roll, &Roll::ticked};
+};
+
+} // namespace
 
 class TestRollingDraw : public QObject {
     Q_OBJECT
@@ -16,7 +36,7 @@ private slots:
     void refusesSpeedsTheTimerCannotTake_data();
     void refusesSpeedsTheTimerCannotTake();
     void stopThenStartUsesTheNewSpeed();
-    void otherCaptionDoesNothing();
+    void saysOnlyWhatChanges();
 };
 
 void TestRollingDraw::startsWithTheSpeedRead_data() {
@@ -38,21 +58,22 @@ void TestRollingDraw::startsWithTheSpeedRead_data() {
 void TestRollingDraw::startsWithTheSpeedRead() {
     QFETCH(QString, speed);
     QFETCH(int, interval);
-    FakeText button(u"开始"_s);
-    FakeText speedBox(speed);
-    FakeTimer timer;
-    FakeMessageBox messages;
-    rollingDraw(button, speedBox, timer, messages);
-    QCOMPARE(button.value, u"停止"_s);
-    QVERIFY(timer.isEnabled());
-    QCOMPARE(timer.interval(), interval);
-    // Interval 0 is enabled but never ticks.
-    QCOMPARE(timer.step(), interval != 0);
-    QVERIFY(messages.shown.isEmpty());
+    Fixture f(speed);
+    f.press();
+    QVERIFY(f.roll.isRolling());
+    QCOMPARE(f.started.count(), 1);
+    QVERIFY(f.timer->isEnabled());
+    QCOMPARE(f.roll.interval(), interval);
+    // Interval 0 rolls but never ticks.
+    QCOMPARE(f.timer->step(), interval != 0);
+    QCOMPARE(f.ticked.count(), interval != 0 ? 1 : 0);
+    QVERIFY(f.messages.shown.isEmpty());
 
-    rollingDraw(button, speedBox, timer, messages);
-    QCOMPARE(button.value, u"开始"_s);
-    QVERIFY(!timer.isEnabled());
+    f.press();
+    QVERIFY(!f.roll.isRolling());
+    QVERIFY(!f.timer->isEnabled());
+    QCOMPARE(f.stopped.count(), 1);
+    QVERIFY(!f.timer->step());
 }
 
 void TestRollingDraw::refusesSpeedsTheTimerCannotTake_data() {
@@ -68,44 +89,51 @@ void TestRollingDraw::refusesSpeedsTheTimerCannotTake_data() {
 
 void TestRollingDraw::refusesSpeedsTheTimerCannotTake() {
     QFETCH(QString, speed);
-    FakeText button(u"开始"_s);
-    FakeText speedBox(speed);
-    FakeTimer timer;
-    QVERIFY(timer.setInterval(40)); // an earlier roll's interval stays
-    FakeMessageBox messages;
-    rollingDraw(button, speedBox, timer, messages);
-    QCOMPARE(button.value, u"开始"_s);
-    QVERIFY(!timer.isEnabled());
-    QCOMPARE(timer.interval(), 40);
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].title, u"提示"_s);
-    QVERIFY(messages.shown[0].text.contains(u"0 到 65535"_s));
+    Fixture f(speed);
+    QVERIFY(f.timer->setInterval(40)); // an earlier roll's interval stays
+    f.press();
+    QVERIFY(!f.roll.isRolling());
+    QVERIFY(!f.timer->isEnabled());
+    QCOMPARE(f.roll.interval(), 40);
+    QCOMPARE(f.started.count(), 0);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].title, u"提示"_s);
+    QVERIFY(f.messages.shown[0].text.contains(u"0 到 65535"_s));
 }
 
 void TestRollingDraw::stopThenStartUsesTheNewSpeed() {
-    FakeText button(u"开始"_s);
-    FakeText speedBox(u"10"_s);
-    FakeTimer timer;
-    FakeMessageBox messages;
-    rollingDraw(button, speedBox, timer, messages);
-    speedBox.value = u"250"_s; // read only when a roll starts
-    QCOMPARE(timer.interval(), 10);
-    rollingDraw(button, speedBox, timer, messages);
-    QCOMPARE(timer.interval(), 10);
-    rollingDraw(button, speedBox, timer, messages);
-    QCOMPARE(timer.interval(), 250);
-    QCOMPARE(button.value, u"停止"_s);
+    Fixture f;
+    f.press();
+    f.speedBox.value = u"250"_s; // read only when a roll starts
+    QCOMPARE(f.roll.interval(), 10);
+    f.press();
+    QCOMPARE(f.roll.interval(), 10);
+    f.press();
+    QCOMPARE(f.roll.interval(), 250);
+    QVERIFY(f.roll.isRolling());
+    QCOMPARE(f.started.count(), 2);
+    QCOMPARE(f.stopped.count(), 1);
 }
 
-void TestRollingDraw::otherCaptionDoesNothing() {
-    FakeText button(u"暂停"_s);
-    FakeText speedBox(u"10"_s);
-    FakeTimer timer;
-    FakeMessageBox messages;
-    rollingDraw(button, speedBox, timer, messages);
-    QCOMPARE(button.value, u"暂停"_s);
-    QVERIFY(!timer.isEnabled());
-    QCOMPARE(timer.interval(), 0);
+void TestRollingDraw::saysOnlyWhatChanges() {
+    Fixture f;
+    f.roll.stop(); // idle already
+    QCOMPARE(f.stopped.count(), 0);
+    QVERIFY(f.roll.start(10));
+    // Started again while rolling: the new interval, and no second start.
+    QVERIFY(f.roll.start(20));
+    QCOMPARE(f.roll.interval(), 20);
+    QVERIFY(!f.roll.start(Timer::MaxInterval + 1));
+    QCOMPARE(f.roll.interval(), 20);
+    QVERIFY(f.roll.isRolling());
+    QCOMPARE(f.started.count(), 1);
+    QVERIFY(f.timer->step());
+    QVERIFY(f.timer->step());
+    QCOMPARE(f.ticked.count(), 2);
+    f.roll.stop();
+    f.roll.stop();
+    QCOMPARE(f.stopped.count(), 1);
+    QVERIFY(f.messages.shown.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRollingDraw)

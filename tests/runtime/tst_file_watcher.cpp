@@ -22,7 +22,7 @@ bool writeInPlace(const QString& path, const QByteArray& bytes) {
 // A watcher of one file, and what the file held each time the watcher told of a change.
 struct Fixture {
     Fixture() {
-        watcher.onChange([this] {
+        QObject::connect(&watcher, &FileWatcher::changed, [this] {
             QFile file(path);
             seen.append(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
         });

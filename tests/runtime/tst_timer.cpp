@@ -2,6 +2,7 @@
 #include "timer.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 using vornask::PreciseTimer;
@@ -14,6 +15,7 @@ private slots:
     void intervalZeroNeverTicks();
     void enabledIntervalArmsPreciseTimer();
     void disablingStops();
+    void everyListenerHearsEachTick();
     void refusesOutOfRange_data();
     void refusesOutOfRange();
 };
@@ -27,8 +29,7 @@ void TestTimer::startsDisabledWithIntervalZero() {
 
 void TestTimer::intervalZeroNeverTicks() {
     PreciseTimer timer;
-    int ticks = 0;
-    timer.onTick([&] { ++ticks; });
+    QSignalSpy ticks(&timer, &Timer::ticked);
     QVERIFY(timer.setInterval(0));
     timer.setEnabled(true);
     QVERIFY(timer.isEnabled());
@@ -36,20 +37,19 @@ void TestTimer::intervalZeroNeverTicks() {
     // A zero-interval QTimer would fire on each of these passes.
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    QCOMPARE(ticks, 0);
+    QCOMPARE(ticks.count(), 0);
 }
 
 void TestTimer::enabledIntervalArmsPreciseTimer() {
     PreciseTimer timer;
-    int ticks = 0;
-    timer.onTick([&] { ++ticks; });
+    QSignalSpy ticks(&timer, &Timer::ticked);
     QVERIFY(timer.setInterval(10));
     QVERIFY(!timer.engine().isActive());
     timer.setEnabled(true);
     QVERIFY(timer.engine().isActive());
     QCOMPARE(timer.engine().interval(), 10);
     QCOMPARE(timer.engine().timerType(), Qt::PreciseTimer);
-    QTRY_VERIFY(ticks >= 2);
+    QTRY_VERIFY(ticks.count() >= 2);
     // A new interval while enabled takes effect at once.
     QVERIFY(timer.setInterval(Timer::MaxInterval));
     QCOMPARE(timer.engine().interval(), Timer::MaxInterval);
@@ -64,6 +64,18 @@ void TestTimer::disablingStops() {
     timer.setEnabled(false);
     QVERIFY(!timer.engine().isActive());
     QCOMPARE(timer.interval(), 5);
+}
+
+void TestTimer::everyListenerHearsEachTick() {
+    // The window draws on each tick, and whatever else listens hears the same ticks.
+    int drawn = 0;
+    PreciseTimer timer;
+    QObject::connect(&timer, &Timer::ticked, [&] { ++drawn; });
+    QSignalSpy other(&timer, &Timer::ticked);
+    QVERIFY(timer.setInterval(5));
+    timer.setEnabled(true);
+    QTRY_VERIFY(other.count() >= 2);
+    QCOMPARE(drawn, other.count());
 }
 
 void TestTimer::refusesOutOfRange_data() {

@@ -114,7 +114,7 @@ private:
 class FakeFileWatcher final : public FileWatcher {
 public:
     void watch(const QString& path) override { watched = path; }
-    void change() const { changed(); }
+    void change() { emit changed(); }
     QString watched;
 };
 
@@ -137,7 +137,7 @@ public:
     bool step() {
         if (!enabled_ || interval_ == 0)
             return false;
-        tick();
+        emit ticked();
         return true;
     }
 
