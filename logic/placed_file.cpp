@@ -18,7 +18,7 @@ FileAttempt writeLines(const QString& path, const QStringList& lines, TextEncodi
     for (int i = 0; ok && i < lines.size(); ++i) {
         ok = writer.writeLine(lines[i]);
         if (!ok)
-            attempt.badLine = i;
+            attempt.badItemIndex = i;
     }
     ok = ok && writer.commit();
     attempt.problem = writer.problem();
@@ -69,7 +69,7 @@ QString documentsFolderFailure(const PlacedFile& placed) {
 }
 
 QString failureReason(const FileAttempt& attempt) {
-    return fileProblemText(attempt.problem, attempt.systemReason, attempt.badLine + 1);
+    return fileProblemText(attempt.problem, attempt.systemReason, attempt.badItemIndex + 1);
 }
 
 QString shownPath(const QString& path) {

@@ -17,7 +17,7 @@ struct FileAttempt {
     QString path;
     FileProblem problem = FileProblem::None;
     QString systemReason;
-    int badLine = -1; // the line that could not be encoded
+    int badItemIndex = -1; // which of the lines given could not be encoded, from 0; -1: none
 
     bool written() const { return problem == FileProblem::None; }
 };

@@ -5,6 +5,7 @@
 #include "file_reading.h"
 #include "gbk.h"
 #include "roster.h"
+#include "text_decoding.h"
 
 #include <QHash>
 
@@ -56,15 +57,6 @@ Decoded noText(int line, NoText fault = NoText::Unknown) {
     return {QString(), line, fault};
 }
 
-// The text, when the bytes are UTF-8 throughout: Qt puts U+FFFD in place of each byte
-// sequence that is not, and a class list has no use for that character itself.
-std::optional<QString> fromUtf8(const QByteArray& bytes) {
-    QString text = QString::fromUtf8(bytes);
-    if (text.contains(QChar::ReplacementCharacter))
-        return std::nullopt;
-    return text;
-}
-
 // The first line whose bytes the decoding refuses.
 template <typename Decoding>
 int firstLineRefused(const QByteArray& bytes, Decoding&& decoding) {
@@ -92,35 +84,12 @@ int lineOf(QStringView text, qsizetype index) {
     return found;
 }
 
-// The code point at i, and how many code units it takes.
-std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i) {
-    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
-    return {text[i].unicode(), 1};
-}
-
-Decoded fromUtf16(const QByteArray& bytes, bool bigEndian) {
-    Decoded decoded;
-    QString& text = decoded.text;
-    text.reserve(bytes.size() / 2);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto high = static_cast<uchar>(bytes.at(bigEndian ? i : i + 1));
-        const auto low = static_cast<uchar>(bytes.at(bigEndian ? i + 1 : i));
-        text.append(QChar(static_cast<char16_t>(high << 8 | low)));
-    }
-    // A last half character, or a surrogate without its partner, is no text.
-    qsizetype bad = -1;
-    for (qsizetype i = 0; i < text.size() && bad < 0; ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            bad = i;
-    }
-    if (bad < 0 && bytes.size() % 2 != 0)
-        bad = text.size();
-    if (bad >= 0)
-        return noText(lineOf(text, bad));
-    return decoded;
+// A last half character, or a surrogate without its partner, is no text.
+Decoded fromMarkedUtf16(const QByteArray& bytes, ByteOrder order) {
+    Utf16Reading reading = fromUtf16(bytes, order);
+    if (reading.firstNotText >= 0)
+        return noText(lineOf(reading.text, reading.firstNotText));
+    return {std::move(reading.text)};
 }
 
 // Whether a line in UTF-8 says it was written in UTF-8: it has Chinese characters, and beyond
@@ -201,9 +170,9 @@ Decoded decode(const QByteArray& bytes) {
         return noText(firstLineNotUtf8(rest));
     }
     if (bytes.startsWith("\xFF\xFE"))
-        return fromUtf16(bytes.mid(2), false);
+        return fromMarkedUtf16(bytes.mid(2), ByteOrder::LittleEndian);
     if (bytes.startsWith("\xFE\xFF"))
-        return fromUtf16(bytes.mid(2), true);
+        return fromMarkedUtf16(bytes.mid(2), ByteOrder::BigEndian);
     return fromUnmarked(bytes);
 }
 
@@ -214,7 +183,7 @@ bool isBlank(QChar c) {
 // A character the label could not show or the export would write as something else.
 bool isControl(char32_t c) {
     // Most of a class list, without looking it up.
-    if ((c >= 0x20 && c <= 0x7E) || (c >= 0x4E00 && c <= 0x9FA5))
+    if (isAsciiOrCommonHan(c))
         return false;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
@@ -267,79 +236,121 @@ struct Name {
     QString fault;
 };
 
-// One line, its blanks around taken off, as an entry or the reason it is none. A class list
-// may have ten thousand lines, read while the program starts: each is gone through once, and
-// copied only when its blanks inside have to go.
-Name readName(QStringView line, GbkEncoder& gbk, bool fileInGbk) {
-    int characters = 0;
-    int halfWidths = 0;
-    bool blanksInside = false;
+Name refused(const QString& fault) {
+    return {QString(), fault};
+}
+
+// What one look through a name finds: its characters other than blanks, the first and the
+// last of them, and whether blanks are inside; or the first reason it is no name.
+struct Characters {
+    QString fault;
+    int count = 0;
     char32_t first = 0;
-    char32_t second = 0;
+    char32_t last = 0;
+    bool blanksInside = false;
+};
+
+// Refuses what no name holds: the columns of a sheet, and control characters.
+Characters lookThrough(QStringView line) {
+    Characters found;
     for (qsizetype i = 0; i < line.size();) {
         const auto [c, units] = codePointAt(line, i);
         i += units;
-        if (c == U'\t' || c == U',' || c == U'，')
-            return {QString(), QStringLiteral("这一行有制表符或逗号，像是从表格中复制了几列；"
-                                              "请只保留姓名一列，每行一个名字")};
-        if (isControl(c))
-            return {QString(),
-                    QStringLiteral("%1中有控制字符 %2，请删去").arg(quoted(line), codePoint(c))};
+        if (c == U'\t' || c == U',' || c == U'，') {
+            found.fault = QStringLiteral("这一行有制表符或逗号，像是从表格中复制了几列；"
+                                         "请只保留姓名一列，每行一个名字");
+            return found;
+        }
+        if (isControl(c)) {
+            found.fault =
+                QStringLiteral("%1中有控制字符 %2，请删去").arg(quoted(line), codePoint(c));
+            return found;
+        }
         if (units == 1 && isBlank(QChar(static_cast<char16_t>(c)))) {
-            blanksInside = true;
+            found.blanksInside = true;
             continue;
         }
-        (characters == 0 ? first : second) = c;
-        ++characters;
-        halfWidths += 2;
+        (found.count == 0 ? found.first : found.last) = c;
+        ++found.count;
     }
+    return found;
+}
 
+// The name as stored when blanks are inside it: between Chinese characters they only space the
+// name out and are dropped; between letters or digits one blank is kept ("Anna Li"), and
+// counted in keptBlanks.
+QString joinedAtBlanks(QStringView line, int& keptBlanks) {
     QString entry;
-    if (!blanksInside) {
-        entry = line.toString();
-    } else {
-        // Between Chinese characters blanks only space the name out and are dropped; between
-        // letters or digits one blank is kept ("Anna Li").
-        entry.reserve(line.size());
-        char32_t last = 0;
-        bool blankBefore = false;
-        for (qsizetype i = 0; i < line.size();) {
-            const auto [c, units] = codePointAt(line, i);
-            if (units == 1 && isBlank(line[i])) {
-                blankBefore = true;
-            } else {
-                if (blankBefore && last != 0 && !isHan(last) && !isHan(c)) {
-                    entry += u' ';
-                    ++halfWidths;
-                }
-                blankBefore = false;
-                entry += line.mid(i, units);
-                last = c;
+    entry.reserve(line.size());
+    char32_t last = 0;
+    bool blankBefore = false;
+    for (qsizetype i = 0; i < line.size();) {
+        const auto [c, units] = codePointAt(line, i);
+        if (units == 1 && isBlank(line[i])) {
+            blankBefore = true;
+        } else {
+            if (blankBefore && last != 0 && !isHan(last) && !isHan(c)) {
+                entry += u' ';
+                ++keptBlanks;
             }
-            i += units;
+            blankBefore = false;
+            entry += line.mid(i, units);
+            last = c;
         }
+        i += units;
+    }
+    return entry;
+}
+
+// The first character of the name that GBK has no code for, which the export could not
+// write; empty when it has them all.
+QString firstNotInGbk(const QString& entry, GbkEncoder& gbk) {
+    if (gbk.holds(entry))
+        return QString();
+    for (qsizetype i = 0; i < entry.size();) {
+        const qsizetype units = codePointAt(entry, i).second;
+        const QString one = entry.mid(i, units);
+        i += units;
+        if (!gbk.holds(one))
+            return one;
+    }
+    return QString();
+}
+
+// Two Chinese characters are spaced out to the width of three, as the built-in ones are.
+QString spacedLikeBuiltIn(QString entry, const Characters& characters) {
+    if (characters.count != 2 || !isHan(characters.first) || !isHan(characters.last))
+        return entry;
+    return QString::fromUcs4(&characters.first, 1) + QStringLiteral("  ") +
+           QString::fromUcs4(&characters.last, 1);
+}
+
+// One line, its blanks around taken off, as an entry or the reason it is none. A class list
+// may have ten thousand lines, read while the program starts: each is looked through once, and
+// copied only when its blanks inside have to go.
+Name readName(QStringView line, GbkEncoder& gbk, bool fileInGbk) {
+    const Characters characters = lookThrough(line);
+    if (!characters.fault.isEmpty())
+        return refused(characters.fault);
+
+    int keptBlanks = 0;
+    const QString entry =
+        characters.blanksInside ? joinedAtBlanks(line, keptBlanks) : line.toString();
+
+    if (!fileInGbk) {
+        if (const QString missing = firstNotInGbk(entry, gbk); !missing.isEmpty())
+            return refused(QStringLiteral("%1中的“%2”不在 GBK 字符集中，导出时无法写出；"
+                                          "请改用常用的写法")
+                               .arg(quoted(line), missing));
     }
 
-    if (!fileInGbk && !gbk.holds(entry)) {
-        for (qsizetype i = 0; i < entry.size();) {
-            const auto [c, units] = codePointAt(entry, i);
-            const QString one = entry.mid(i, units);
-            i += units;
-            if (!gbk.holds(one))
-                return {QString(), QStringLiteral("%1中的“%2”不在 GBK 字符集中，导出时无法写出；"
-                                                  "请改用常用的写法")
-                                       .arg(quoted(line), one)};
-        }
-    }
+    // A Chinese character takes two half widths, and so does every other character but the
+    // blanks kept.
+    if (2 * characters.count + keptBlanks > MaxNameHalfWidths)
+        return refused(QStringLiteral("%1太长：名字最多 %2 个字，才能在大字中完整显示")
+                           .arg(quoted(line), QString::number(MaxNameHalfWidths / 2)));
 
-    if (halfWidths > MaxNameHalfWidths)
-        return {QString(), QStringLiteral("%1太长：名字最多 %2 个字，才能在大字中完整显示")
-                               .arg(quoted(line), QString::number(MaxNameHalfWidths / 2))};
-
-    // Two Chinese characters are spaced out to the width of three, as the built-in ones are.
-    if (characters == 2 && isHan(first) && isHan(second))
-        entry = QString::fromUcs4(&first, 1) + QStringLiteral("  ") + QString::fromUcs4(&second, 1);
-    return {entry, QString()};
+    return {spacedLikeBuiltIn(entry, characters), QString()};
 }
 
 QStringView trimmed(QStringView line) {

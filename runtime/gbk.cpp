@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gbk.h"
 
+#include "text_decoding.h"
+
 #include <algorithm>
 
 namespace vornask {
@@ -14,14 +16,13 @@ std::optional<QByteArray> GbkEncoder::encode(QStringView text) {
 
 bool GbkEncoder::holds(QStringView text) {
     // What names and their lines are made of is known to be there without asking the
-    // converter, whose tables then need not be loaded: ASCII with tabs and line ends, the
-    // unified ideographs of Unicode 1.1, the full-width forms, the ideographic blank and the
+    // converter, whose tables then need not be loaded: ASCII and the common Chinese
+    // characters, tabs and line ends, the full-width forms, the ideographic blank and the
     // middle dot.
     const bool common = std::all_of(text.begin(), text.end(), [](QChar c) {
         const char16_t u = c.unicode();
-        return (u >= 0x20 && u <= 0x7E) || u == u'\t' || u == u'\n' || u == u'\r' ||
-               (u >= 0x4E00 && u <= 0x9FA5) || (u >= 0xFF01 && u <= 0xFF5E) || u == 0x3000 ||
-               u == 0x00B7;
+        return isAsciiOrCommonHan(u) || u == u'\t' || u == u'\n' || u == u'\r' ||
+               (u >= 0xFF01 && u <= 0xFF5E) || u == 0x3000 || u == 0x00B7;
     });
     return common || encode(text).has_value();
 }

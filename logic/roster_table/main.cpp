@@ -4,10 +4,11 @@
 // Reads the class list as the program reads one and writes the C++ initialiser of its entries,
 // the entries as stored, one a line (UTF-8), and the class as the file a teacher edits, which
 // the portable program comes with (UTF-8 with a byte-order mark and CR LF, as 编辑名单 writes
-// it, so that Notepad on Windows 7 reads it too). A refused list writes nothing: its faults go
-// to the standard error as "<file>:<line>: <reason>", each reason once at its first line with
-// the other lines it is on, and the exit status is 1. Namesakes are accepted and reported on
-// the standard output the same way.
+// it, so that Notepad on Windows 7 reads it too). The build runs it (logic/roster.cmake). A
+// refused list writes nothing: its faults go to the standard error as "<file>:<line>: <reason>",
+// each reason once at its first line with the other lines it is on, and the exit status is 1,
+// which stops the build. Namesakes are accepted and reported on the standard output the same
+// way.
 #include "roster_file.h"
 
 #include <QFile>
@@ -47,7 +48,7 @@ QByteArray table(const QStringList& entries) {
     return text;
 }
 
-// Rewritten only when it changes, so that configuring again rebuilds nothing.
+// Rewritten only when it changes, so that reading the list again rebuilds nothing.
 bool writeIfChanged(const QString& path, const QByteArray& content) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.readAll() == content)
@@ -69,9 +70,16 @@ int main(int argc, char* argv[]) {
     const vornask::RosterReading reading =
         vornask::readRosterFile(file, nullptr, vornask::Namesakes::Noted);
     if (!reading.accepted()) {
+        std::fprintf(stderr,
+                     "名单文件有误，请改正以下各行后重新构建：%s\n"
+                     "The class list is refused; correct these lines and build again: %s\n",
+                     qUtf8Printable(file), qUtf8Printable(file));
         printFaults(file, reading);
         return 1;
     }
+    if (!reading.namesakes.isEmpty())
+        std::printf("同名的同学可以这样写，否则请改正 (namesakes are allowed; otherwise correct "
+                    "them):\n");
     for (const vornask::RosterNote& namesake : reading.namesakes)
         print(stdout, file, namesake.line, namesake.text);
     const QByteArray names = reading.entries.join(QLatin1Char('\n')).toUtf8() + '\n';

@@ -29,14 +29,22 @@ vornask_ensure_windows_packages() {
     vornask_ensure_packages "${VORNASK_WINDOWS_PACKAGES[@]}" "$@"
 }
 
+# vornask-roster-table built for this machine in $1, which the Windows build runs to make its
+# class table (the one it would build for Windows cannot run here): the same source configured
+# as the Linux build, with this machine's own compiler and Qt 6, and only that program built.
+vornask_host_roster_table() {
+    local build="$1"
+    cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+        -DVORNASK_BUILD_TESTS=OFF >/dev/null || return 1
+    cmake --build "$build" --parallel "$(vornask_qt_jobs)" --target vornask-roster-table >/dev/null
+}
+
 # Configures and builds the Windows program in $1 (Release) with the extra CMake options that
-# follow; builds Qt for Windows first when the cache has none. The build's vornask-roster-table
-# is built with this machine's own Qt 6, where its qtpaths6 says it is, on any architecture.
+# follow; builds Qt for Windows first when the cache has none, and the build's
+# vornask-roster-table for this machine in $1/host.
 vornask_windows_build() {
-    local build="$1" qt host_prefix host_libs
+    local build="$1" qt
     shift
-    host_prefix="$(qtpaths6 --query QT_HOST_PREFIX)" || return 1
-    host_libs="$(qtpaths6 --query QT_HOST_LIBS)" || return 1
     qt="$(vornask_windows_qt)"
     # CMake keeps the Qt it found first: a build folder made with another one starts afresh.
     if [ "$(cat "$build/.qt-for-windows" 2>/dev/null)" != "$qt" ]; then
@@ -44,10 +52,12 @@ vornask_windows_build() {
         mkdir -p "$build"
         echo "$qt" >"$build/.qt-for-windows"
     fi
+    vornask_host_roster_table "$build/host" || return 1
     cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$VORNASK_QT_TOOLCHAIN" -DVORNASK_WINDOWS_QT="$qt" \
-        -DVORNASK_QT_MAJOR=5 -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH="$host_prefix" \
-        -DQT_HOST_PATH_CMAKE_DIR="$host_libs/cmake" "$@" >/dev/null
+        -DVORNASK_QT_MAJOR=5 -DCMAKE_PREFIX_PATH="$qt" \
+        -DVORNASK_ROSTER_TABLE_TOOL="$build/host/logic/roster_table/vornask-roster-table" \
+        "$@" >/dev/null
     cmake --build "$build" --parallel "$(vornask_qt_jobs)"
 }
 
