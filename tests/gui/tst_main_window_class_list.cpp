@@ -17,7 +17,7 @@
 using namespace vornask;
 using namespace vornask::test;
 
-class TestForm1ClassList : public MainWindowTestCase {
+class TestMainWindowClassList : public MainWindowTestCase {
     Q_OBJECT
 private slots:
     void menuOpensOnTheGroundAndTheLabels_data();
@@ -27,7 +27,7 @@ private slots:
     void savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLatest();
 };
 
-void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels_data() {
+void TestMainWindowClassList::menuOpensOnTheGroundAndTheLabels_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("opens");
     QTest::newRow("the window's ground") << QString() << true;
@@ -38,7 +38,7 @@ void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels_data() {
     QTest::newRow("Text1") << u"Text1"_s << false;
 }
 
-void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels() {
+void TestMainWindowClassList::menuOpensOnTheGroundAndTheLabels() {
     QFETCH(QString, control);
     QFETCH(bool, opens);
     QWidget* target = control.isEmpty() ? h_->form.data() : h_->control(qPrintable(control));
@@ -58,7 +58,7 @@ void TestForm1ClassList::menuOpensOnTheGroundAndTheLabels() {
     QVERIFY(h_->editor.edited.isEmpty());
 }
 
-void TestForm1ClassList::drawsFromTheClassItWasGiven() {
+void TestMainWindowClassList::drawsFromTheClassItWasGiven() {
     h_.reset();
     h_ = std::make_unique<MainWindowHarness>(nullptr, RosterInUse{Roster({u"欧阳娜娜"_s}), {}, {}});
     h_->click(form1::DrawButton);
@@ -68,7 +68,7 @@ void TestForm1ClassList::drawsFromTheClassItWasGiven() {
     QCOMPARE(h_->drawnName()->text(), u"欧阳娜娜"_s);
 }
 
-void TestForm1ClassList::editedClassIsDrawnFromTheNextDrawOn() {
+void TestMainWindowClassList::editedClassIsDrawnFromTheNextDrawOn() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     h_->folders.program = folder.path();
@@ -111,7 +111,7 @@ QByteArray classOf(int size) {
 
 } // namespace
 
-void TestForm1ClassList::savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLatest() {
+void TestMainWindowClassList::savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLatest() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = QDir(folder.path()).filePath(u"Vornask名单.txt"_s);
@@ -174,5 +174,5 @@ void TestForm1ClassList::savesFasterThanTheBoxIsDismissedKeepOneBoxSayingTheLate
     QVERIFY(h_->drawnName()->text().startsWith(u"学生"_s));
 }
 
-QTEST_MAIN(TestForm1ClassList)
+QTEST_MAIN(TestMainWindowClassList)
 #include "tst_main_window_class_list.moc"

@@ -15,7 +15,7 @@ const QStringList FiveNames = {u"赵一凡"_s, u"钱二娃"_s, u"孙三立"_s, u
 
 } // namespace
 
-class TestForm1Classroom : public MainWindowTestCase {
+class TestMainWindowClassroom : public MainWindowTestCase {
     Q_OBJECT
 private slots:
     void keysPressTheButtons_data();
@@ -36,7 +36,7 @@ private:
     }
 };
 
-void TestForm1Classroom::keysPressTheButtons_data() {
+void TestMainWindowClassroom::keysPressTheButtons_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("presses"); // the roll's button, the add button, or nothing
@@ -56,7 +56,7 @@ void TestForm1Classroom::keysPressTheButtons_data() {
     }
 }
 
-void TestForm1Classroom::keysPressTheButtons() {
+void TestMainWindowClassroom::keysPressTheButtons() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(QString, presses);
@@ -88,7 +88,7 @@ void TestForm1Classroom::keysPressTheButtons() {
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
-void TestForm1Classroom::withoutRepeatsDrawsEveryoneOnce() {
+void TestMainWindowClassroom::withoutRepeatsDrawsEveryoneOnce() {
     useFiveNames();
     QCOMPARE(withoutRepeatsText(), u"不重复抽取（还剩 5 人）"_s);
     QAction* withoutRepeats = h_->menuEntry(form1::WithoutRepeatsEntry);
@@ -135,7 +135,7 @@ void TestForm1Classroom::withoutRepeatsDrawsEveryoneOnce() {
     QVERIFY(FiveNames.contains(h_->drawnName()->text()));
 }
 
-void TestForm1Classroom::aRollWithoutRepeatsRunsOut() {
+void TestMainWindowClassroom::aRollWithoutRepeatsRunsOut() {
     useFiveNames();
     h_->menuEntry(form1::WithoutRepeatsEntry)->trigger();
     h_->click(form1::RollButton);
@@ -167,7 +167,7 @@ void TestForm1Classroom::aRollWithoutRepeatsRunsOut() {
     QCOMPARE(h_->button(form1::RollButton)->text(), texts::start());
 }
 
-void TestForm1Classroom::keptOnTopWithTheSettingsWindow() {
+void TestMainWindowClassroom::keptOnTopWithTheSettingsWindow() {
     const QPoint at = h_->form->pos();
     QAction* onTop = h_->menuEntry(form1::KeepOnTopEntry);
     onTop->trigger();
@@ -192,5 +192,5 @@ void TestForm1Classroom::keptOnTopWithTheSettingsWindow() {
     QVERIFY(settings->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-QTEST_MAIN(TestForm1Classroom)
+QTEST_MAIN(TestMainWindowClassroom)
 #include "tst_main_window_classroom.moc"

@@ -19,7 +19,7 @@ bool isWhite(const QImage& image, QPoint at) {
 
 } // namespace
 
-class TestForm1Design : public MainWindowTestCase {
+class TestMainWindowDesign : public MainWindowTestCase {
     Q_OBJECT
 private slots:
 
@@ -36,7 +36,7 @@ private slots:
     void resizingMovesNothing();
 };
 
-void TestForm1Design::windowAtStart() {
+void TestMainWindowDesign::windowAtStart() {
     MainWindow* form = h_->form;
     QCOMPARE(form->objectName(), u"Form1"_s);
     QCOMPARE(form->windowTitle(), vornask::test::builtCaption());
@@ -85,7 +85,7 @@ void TestForm1Design::windowAtStart() {
     QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
-void TestForm1Design::controlsAtStart_data() {
+void TestMainWindowDesign::controlsAtStart_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
@@ -123,7 +123,7 @@ void TestForm1Design::controlsAtStart_data() {
                            << u"宋体"_s;
 }
 
-void TestForm1Design::controlsAtStart() {
+void TestMainWindowDesign::controlsAtStart() {
     QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
@@ -154,7 +154,7 @@ void TestForm1Design::controlsAtStart() {
         QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
 }
 
-void TestForm1Design::focusStartsAtCommand1AndFollowsTabIndex() {
+void TestMainWindowDesign::focusStartsAtCommand1AndFollowsTabIndex() {
     QVERIFY(QTest::qWaitForWindowActive(h_->form));
     QCOMPARE(QApplication::focusWidget(), h_->control(form1::DrawButton));
 
@@ -172,7 +172,7 @@ void TestForm1Design::focusStartsAtCommand1AndFollowsTabIndex() {
     QCOMPARE(visited, expected);
 }
 
-void TestForm1Design::backgroundsAreWhite() {
+void TestMainWindowDesign::backgroundsAreWhite() {
     const QImage image = h_->form->grab().toImage();
     QVERIFY(isWhite(image, {2, 2}));
     QVERIFY(isWhite(image, {660, 450}));
@@ -192,7 +192,7 @@ void TestForm1Design::backgroundsAreWhite() {
     }
 }
 
-void TestForm1Design::buttonsStayWhiteInEveryState_data() {
+void TestMainWindowDesign::buttonsStayWhiteInEveryState_data() {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QColor>("frame");
     QTest::newRow("at rest") << u"rest"_s << QColor(0xa0, 0xa0, 0xa0);
@@ -203,7 +203,7 @@ void TestForm1Design::buttonsStayWhiteInEveryState_data() {
 
 // Focus, hover and a press show in the frame, a press over focus and focus over the mouse; the
 // face stays white.
-void TestForm1Design::buttonsStayWhiteInEveryState() {
+void TestMainWindowDesign::buttonsStayWhiteInEveryState() {
     QFETCH(QString, state);
     QFETCH(QColor, frame);
     for (QPushButton* button : h_->form->findChildren<QPushButton*>()) {
@@ -233,7 +233,7 @@ void TestForm1Design::buttonsStayWhiteInEveryState() {
     }
 }
 
-void TestForm1Design::everyRosterEntryFitsLabel2OnOneLine() {
+void TestMainWindowDesign::everyRosterEntryFitsLabel2OnOneLine() {
     QLabel* label = h_->drawnName();
     const QFontMetrics metrics(label->font());
     const QRect room = label->contentsRect();
@@ -246,7 +246,7 @@ void TestForm1Design::everyRosterEntryFitsLabel2OnOneLine() {
     }
 }
 
-void TestForm1Design::namesThatReadAlikeToAFormatAreDrawnApart() {
+void TestMainWindowDesign::namesThatReadAlikeToAFormatAreDrawnApart() {
     QLabel* label = h_->drawnName();
     // Each name beside one it would become if a text format filled its "%2" or "%3" with the
     // scale or the width of the label's picture.
@@ -266,7 +266,7 @@ void TestForm1Design::namesThatReadAlikeToAFormatAreDrawnApart() {
     }
 }
 
-void TestForm1Design::captionsFitTheirControls() {
+void TestMainWindowDesign::captionsFitTheirControls() {
     const QStringList names = {u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s,
                                u"Command5"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s,
                                u"Command9"_s, u"Label1"_s,   u"Label3"_s,   u"Text1"_s};
@@ -285,7 +285,7 @@ void TestForm1Design::captionsFitTheirControls() {
     QVERIFY(QFontMetrics(command8->font()).horizontalAdvance(u"停止"_s) + 2 <= command8->width());
 }
 
-void TestForm1Design::resizingMovesNothing() {
+void TestMainWindowDesign::resizingMovesNothing() {
     QList<QRect> before;
     const QList<QWidget*> controls =
         h_->form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -297,5 +297,5 @@ void TestForm1Design::resizingMovesNothing() {
         QCOMPARE(controls[i]->geometry(), before[i]);
 }
 
-QTEST_MAIN(TestForm1Design)
+QTEST_MAIN(TestMainWindowDesign)
 #include "tst_main_window_design.moc"

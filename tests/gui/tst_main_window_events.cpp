@@ -17,7 +17,7 @@
 using namespace vornask;
 using namespace vornask::test;
 
-class TestForm1Events : public MainWindowTestCase {
+class TestMainWindowEvents : public MainWindowTestCase {
     Q_OBJECT
 private slots:
 
@@ -45,7 +45,7 @@ private slots:
     void messageBoxBelongsToTheWindow();
 };
 
-void TestForm1Events::drawShowsAnEntryAndReplacesTheLast() {
+void TestMainWindowEvents::drawShowsAnEntryAndReplacesTheLast() {
     h_->click(form1::DrawButton);
     QCOMPARE(h_->drawnName()->text(), scriptedEntry(0));
     QCOMPARE(h_->random.reseeds, 1);
@@ -55,7 +55,7 @@ void TestForm1Events::drawShowsAnEntryAndReplacesTheLast() {
     QVERIFY(h_->listItems().isEmpty());
 }
 
-void TestForm1Events::addWithEmptyLabelDoesNothing() {
+void TestMainWindowEvents::addWithEmptyLabelDoesNothing() {
     h_->click(form1::AddButton);
     h_->click(form1::DrawnName);
     QVERIFY(h_->listItems().isEmpty());
@@ -71,7 +71,7 @@ void TestForm1Events::addWithEmptyLabelDoesNothing() {
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
-void TestForm1Events::addAppendsWhatIsShownEachTime() {
+void TestMainWindowEvents::addAppendsWhatIsShownEachTime() {
     h_->click(form1::DrawButton);
     h_->click(form1::AddButton);
     h_->click(form1::DrawnName);
@@ -83,7 +83,7 @@ void TestForm1Events::addAppendsWhatIsShownEachTime() {
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
-void TestForm1Events::doubleClickOnTheNameAddsItOnce() {
+void TestMainWindowEvents::doubleClickOnTheNameAddsItOnce() {
     h_->click(form1::DrawButton);
     // As the window system delivers it: two presses and releases, the second marked double.
     QWidget* label = h_->drawnName();
@@ -102,14 +102,14 @@ void TestForm1Events::doubleClickOnTheNameAddsItOnce() {
     QCOMPARE(h_->listItems().size(), 2);
 }
 
-void TestForm1Events::deleteRemovesExactlyTheSelectedItem_data() {
+void TestMainWindowEvents::deleteRemovesExactlyTheSelectedItem_data() {
     QTest::addColumn<int>("row");
     QTest::newRow("first") << 0;
     QTest::newRow("middle") << 1;
     QTest::newRow("last") << 2;
 }
 
-void TestForm1Events::deleteRemovesExactlyTheSelectedItem() {
+void TestMainWindowEvents::deleteRemovesExactlyTheSelectedItem() {
     QFETCH(int, row);
     QStringList expected;
     for (int i = 0; i < 3; ++i) {
@@ -128,7 +128,7 @@ void TestForm1Events::deleteRemovesExactlyTheSelectedItem() {
     QCOMPARE(h_->listItems(), expected);
 }
 
-void TestForm1Events::deleteWithNothingSelectedDoesNothing() {
+void TestMainWindowEvents::deleteWithNothingSelectedDoesNothing() {
     h_->click(form1::DeleteButton); // empty list
     QVERIFY(h_->listItems().isEmpty());
     h_->click(form1::DrawButton);
@@ -140,7 +140,7 @@ void TestForm1Events::deleteWithNothingSelectedDoesNothing() {
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
-void TestForm1Events::clearEmptiesTheList() {
+void TestMainWindowEvents::clearEmptiesTheList() {
     h_->click(form1::ClearListButton); // an empty list stays empty, silently
     QVERIFY(h_->listItems().isEmpty());
     h_->click(form1::DrawButton);
@@ -152,7 +152,7 @@ void TestForm1Events::clearEmptiesTheList() {
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
-void TestForm1Events::speedIsReadAtStart_data() {
+void TestMainWindowEvents::speedIsReadAtStart_data() {
     QTest::addColumn<QString>("speed");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("interval");
@@ -172,7 +172,7 @@ void TestForm1Events::speedIsReadAtStart_data() {
     QTest::newRow("beyond 32 bits") << u"1e999"_s << false << 0;
 }
 
-void TestForm1Events::speedIsReadAtStart() {
+void TestMainWindowEvents::speedIsReadAtStart() {
     QFETCH(QString, speed);
     QFETCH(bool, accepted);
     QFETCH(int, interval);
@@ -203,7 +203,7 @@ void TestForm1Events::speedIsReadAtStart() {
     QVERIFY(!h_->timer->isEnabled());
 }
 
-void TestForm1Events::startStopStartTakesTheNewSpeed() {
+void TestMainWindowEvents::startStopStartTakesTheNewSpeed() {
     h_->click(form1::RollButton);
     QCOMPARE(h_->timer->interval(), 10);
     h_->typeSpeed(u"40"_s); // while rolling: only read at the next start
@@ -222,7 +222,7 @@ void TestForm1Events::startStopStartTakesTheNewSpeed() {
     QVERIFY(h_->timer->isEnabled());
 }
 
-void TestForm1Events::everyTickDraws() {
+void TestMainWindowEvents::everyTickDraws() {
     h_->click(form1::RollButton);
     for (int n = 0; n < 6; ++n) {
         QVERIFY(h_->timer->step());
@@ -231,7 +231,7 @@ void TestForm1Events::everyTickDraws() {
     QCOMPARE(h_->random.reseeds, 6);
 }
 
-void TestForm1Events::addingWhileRollingTakesWhatIsShown() {
+void TestMainWindowEvents::addingWhileRollingTakesWhatIsShown() {
     h_->click(form1::RollButton);
     h_->timer->step();
     h_->click(form1::DrawnName);
@@ -245,7 +245,7 @@ void TestForm1Events::addingWhileRollingTakesWhatIsShown() {
     QCOMPARE(h_->button(form1::RollButton)->text(), u"停止"_s);
 }
 
-void TestForm1Events::drawAndClearWhileRolling() {
+void TestMainWindowEvents::drawAndClearWhileRolling() {
     h_->click(form1::RollButton);
     h_->timer->step();
     h_->click(form1::DrawButton); // draws once, the roll goes on
@@ -262,13 +262,13 @@ void TestForm1Events::drawAndClearWhileRolling() {
     QVERIFY(h_->timer->isEnabled());
 }
 
-void TestForm1Events::closingWhileRollingEndsWindowAndTimer_data() {
+void TestMainWindowEvents::closingWhileRollingEndsWindowAndTimer_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("退出") << false;
     QTest::newRow("close box") << true;
 }
 
-void TestForm1Events::closingWhileRollingEndsWindowAndTimer() {
+void TestMainWindowEvents::closingWhileRollingEndsWindowAndTimer() {
     QFETCH(bool, closeBox);
     h_->click(form1::RollButton);
     h_->timer->step();
@@ -285,7 +285,7 @@ void TestForm1Events::closingWhileRollingEndsWindowAndTimer() {
     QVERIFY(h_->messages.shown.isEmpty());
 }
 
-void TestForm1Events::exportWritesTheListInOrder_data() {
+void TestMainWindowEvents::exportWritesTheListInOrder_data() {
     // D draws, A adds what is shown.
     QTest::addColumn<QString>("actions");
     QTest::addColumn<QStringList>("items");
@@ -295,7 +295,7 @@ void TestForm1Events::exportWritesTheListInOrder_data() {
         << QStringList{scriptedEntry(0), scriptedEntry(0), scriptedEntry(1), scriptedEntry(2)};
 }
 
-void TestForm1Events::exportWritesTheListInOrder() {
+void TestMainWindowEvents::exportWritesTheListInOrder() {
     QFETCH(QString, actions);
     QFETCH(QStringList, items);
 
@@ -328,7 +328,7 @@ void TestForm1Events::exportWritesTheListInOrder() {
 
 // A box without an owner goes behind the window at the first click on it (Windows), leaving a
 // window that takes no input and looks hung; and it opens in the middle of the screen.
-void TestForm1Events::messageBoxBelongsToTheWindow() {
+void TestMainWindowEvents::messageBoxBelongsToTheWindow() {
     h_.reset(); // which removes every main window
     h_ = std::make_unique<MainWindowHarness>(
         [](QWidget& owner) { return std::make_unique<QtMessageBox>(&owner); });
@@ -378,5 +378,5 @@ void TestForm1Events::messageBoxBelongsToTheWindow() {
     QCOMPARE(h_->button(form1::RollButton)->text(), u"开始"_s);
 }
 
-QTEST_MAIN(TestForm1Events)
+QTEST_MAIN(TestMainWindowEvents)
 #include "tst_main_window_events.moc"

@@ -51,7 +51,7 @@ QFont halfAsLargeAgain(const QFont& font) {
 
 } // namespace
 
-class TestForm1List : public MainWindowTestCase {
+class TestMainWindowList : public MainWindowTestCase {
     Q_OBJECT
 private slots:
     void aClickSelectsTheRowUnderThePointer_data();
@@ -63,13 +63,13 @@ private slots:
     void eachAddedNameComesIntoSight();
 };
 
-void TestForm1List::aClickSelectsTheRowUnderThePointer_data() {
+void TestMainWindowList::aClickSelectsTheRowUnderThePointer_data() {
     QTest::addColumn<int>("size");
     for (const int size : {1, 2, 100, MaxWinners - 1})
         QTest::addRow("%d", size) << size;
 }
 
-void TestForm1List::aClickSelectsTheRowUnderThePointer() {
+void TestMainWindowList::aClickSelectsTheRowUnderThePointer() {
     QFETCH(int, size);
     QListWidget* list = h_->winnersList();
     // All but the last straight into the list, as many adds would; the last added by
@@ -102,7 +102,7 @@ void TestForm1List::aClickSelectsTheRowUnderThePointer() {
     }
 }
 
-void TestForm1List::everyRowIsWhole_data() {
+void TestMainWindowList::everyRowIsWhole_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("larger"); // a row drawn in a larger font, or -1
 
@@ -120,7 +120,7 @@ void TestForm1List::everyRowIsWhole_data() {
     QTest::newRow("a taller first row") << QStringList{u"张伟"_s, u"李娜"_s} << 0;
 }
 
-void TestForm1List::everyRowIsWhole() {
+void TestMainWindowList::everyRowIsWhole() {
     QFETCH(QStringList, names);
     QFETCH(int, larger);
     QListWidget* list = h_->winnersList();
@@ -149,7 +149,7 @@ void TestForm1List::everyRowIsWhole() {
     }
 }
 
-void TestForm1List::rowsFollowTheNamesAsTheListChanges() {
+void TestMainWindowList::rowsFollowTheNamesAsTheListChanges() {
     QListWidget* list = h_->winnersList();
     const QString longName = u"阿依古丽·买买提"_s;
     const QString shortName = u"张伟"_s;
@@ -185,13 +185,13 @@ void TestForm1List::rowsFollowTheNamesAsTheListChanges() {
     QCOMPARE(rowSize().height(), neededSize(*list, shortName).height());
 }
 
-void TestForm1List::eachAddedNameComesIntoSight_data() {
+void TestMainWindowList::eachAddedNameComesIntoSight_data() {
     QTest::addColumn<int>("before"); // names in the list already, scrolled to the first
     for (const int before : {0, 100, MaxWinners - 20})
         QTest::addRow("%d", before) << before;
 }
 
-void TestForm1List::eachAddedNameComesIntoSight() {
+void TestMainWindowList::eachAddedNameComesIntoSight() {
     QFETCH(int, before);
     QListWidget* list = h_->winnersList();
     QStringList names;
@@ -212,5 +212,5 @@ void TestForm1List::eachAddedNameComesIntoSight() {
     }
 }
 
-QTEST_MAIN(TestForm1List)
+QTEST_MAIN(TestMainWindowList)
 #include "tst_main_window_list.moc"

@@ -12,7 +12,7 @@
 using namespace vornask;
 using namespace vornask::test;
 
-class TestForm2 : public MainWindowTestCase {
+class TestSettingsWindow : public MainWindowTestCase {
     Q_OBJECT
 private slots:
 
@@ -28,7 +28,7 @@ private slots:
     void openingWhileRollingKeepsRolling();
 };
 
-void TestForm2::windowAtStart() {
+void TestSettingsWindow::windowAtStart() {
     QVERIFY(openSettingsWindows().isEmpty());
     SettingsWindow* settings = h_->openSettings();
     QVERIFY(settings);
@@ -57,7 +57,7 @@ void TestForm2::windowAtStart() {
     QVERIFY(h_->form->isVisible() && h_->form->isEnabled());
 }
 
-void TestForm2::labelsAtStart_data() {
+void TestSettingsWindow::labelsAtStart_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("underlined");
@@ -67,7 +67,7 @@ void TestForm2::labelsAtStart_data() {
     QTest::newRow("Label4") << u"点击下载"_s << QRect(104, 48, 73, 25) << true;
 }
 
-void TestForm2::labelsAtStart() {
+void TestSettingsWindow::labelsAtStart() {
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
     QFETCH(bool, underlined);
@@ -96,7 +96,7 @@ void TestForm2::labelsAtStart() {
     QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-void TestForm2::secondOpenShowsTheSameWindow() {
+void TestSettingsWindow::secondOpenShowsTheSameWindow() {
     QPointer<SettingsWindow> first = h_->openSettings();
     QVERIFY(first);
     first->showMinimized();
@@ -107,7 +107,7 @@ void TestForm2::secondOpenShowsTheSameWindow() {
     QCOMPARE(openSettingsWindows().size(), 1);
 }
 
-void TestForm2::closingDestroysItAndTheNextOpenBuildsAnew() {
+void TestSettingsWindow::closingDestroysItAndTheNextOpenBuildsAnew() {
     QPointer<SettingsWindow> first = h_->openSettings();
     QVERIFY(first);
     first->windowHandle()->close(); // the close box
@@ -121,7 +121,7 @@ void TestForm2::closingDestroysItAndTheNextOpenBuildsAnew() {
     QCOMPARE(settingsLabel(again, form2::DownloadLink)->text(), u"点击下载"_s);
 }
 
-void TestForm2::staysOpenWhenForm1Closes() {
+void TestSettingsWindow::staysOpenWhenForm1Closes() {
     QPointer<SettingsWindow> settings = h_->openSettings();
     QVERIFY(settings);
     h_->click(form1::QuitButton);
@@ -137,13 +137,13 @@ void TestForm2::staysOpenWhenForm1Closes() {
     QCOMPARE(h_->urls.opened.size() + h_->messages.shown.size() - messages, 1);
 }
 
-void TestForm2::eachLinkClickOpensThePageOrSaysThereIsNone_data() {
+void TestSettingsWindow::eachLinkClickOpensThePageOrSaysThereIsNone_data() {
     QTest::addColumn<QUrl>("page");
     QTest::newRow("a page") << QUrl(u"https://pan.example.com/s/vornask-draw"_s);
     QTest::newRow("no page") << QUrl();
 }
 
-void TestForm2::eachLinkClickOpensThePageOrSaysThereIsNone() {
+void TestSettingsWindow::eachLinkClickOpensThePageOrSaysThereIsNone() {
     QFETCH(QUrl, page);
     QList<QWidget*> owners;
     SettingsWindow settings(
@@ -179,7 +179,7 @@ void TestForm2::eachLinkClickOpensThePageOrSaysThereIsNone() {
     QCOMPARE(h_->urls.opened.size() + h_->messages.shown.size(), 3);
 }
 
-void TestForm2::theLinkFollowsTheBuildsDownloadPage() {
+void TestSettingsWindow::theLinkFollowsTheBuildsDownloadPage() {
     // An https page with a host, or none at all.
     const QUrl page = downloadUrl();
     if (!page.isEmpty()) {
@@ -201,7 +201,7 @@ void TestForm2::theLinkFollowsTheBuildsDownloadPage() {
     }
 }
 
-void TestForm2::openingWhileRollingKeepsRolling() {
+void TestSettingsWindow::openingWhileRollingKeepsRolling() {
     h_->click(form1::RollButton);
     QVERIFY(h_->timer->step());
     QVERIFY(h_->openSettings());
@@ -211,5 +211,5 @@ void TestForm2::openingWhileRollingKeepsRolling() {
     QCOMPARE(h_->drawnName()->text(), scriptedEntry(1));
 }
 
-QTEST_MAIN(TestForm2)
+QTEST_MAIN(TestSettingsWindow)
 #include "tst_settings_window.moc"
