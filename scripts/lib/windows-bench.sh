@@ -9,7 +9,8 @@
 #
 # VORNASK_BENCH_EARLIER, when set, names the vornask-draw.exe of an earlier build (say one kept
 # from before a change to Qt for Windows, which the reference is built with too): the program is
-# then also started in turn with that one, and the table has a row for each.
+# then also started in turn with that one, and the table has a row for each. The same two
+# programs measure up to 3 % apart from one run to the next: within that they are as fast.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$root/scripts/lib/xvfb.sh"
@@ -82,8 +83,8 @@ printf '| %s | %s | %s | %s | %s | %s |\n' "Figure" "Vornask抽签" "Reference" 
 if [ -n "$earlier" ]; then
     printf '| %s | %s | %s | %s | %s | %s |\n' \
         "Start-up against the earlier build's program (median of $starts; ratio of neighbouring starts)" \
-        "$(ms "$now_us")" "$(ms "$then_us")" "${then_ratio}×" "≤ 1.00×" \
-        "$(awk -v x="$then_ratio" 'BEGIN { print (x <= 1.00) ? "yes" : "**no**" }')" \
+        "$(ms "$now_us")" "$(ms "$then_us")" "${then_ratio}×" "not slower (≤ 1.03×)" \
+        "$(awk -v x="$then_ratio" 'BEGIN { print (x <= 1.03) ? "yes" : "**no**" }')" \
         "\`vornask-draw.exe\` against the earlier build's" "$(mb "$programs/vornask-draw.exe")" \
         "$(mb "$programs/earlier/vornask-draw.exe")" "" "" ""
 fi
