@@ -13,8 +13,11 @@ set(CMAKE_AR ${triple}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${triple}-ranlib CACHE FILEPATH "")
 
 # The C and C++ runtimes and winpthread go into each executable, so that it needs no DLL
-# beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# beside it. Each function and datum in a section of its own, as Qt for Windows is built, so
+# that the link drops every one the program does not reach.
+set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
 
 # Headers and libraries of the target only; programs (moc, rcc, uic) come from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${triple})

@@ -21,4 +21,8 @@ cp "$list" "$stage/$folder/Vornask$(printf '\xc3\xfb\xb5\xa5').txt"
 cp "$guide" "$stage/$folder/$(printf '\xca\xb9\xd3\xc3\xcb\xb5\xc3\xf7').txt"
 rm -f "$zip.new"
 (cd "$stage" && LC_ALL=C zip -q -X -r -9 "$zip.new" "$folder")
+# Deflated again by 7-Zip's deflate (advzip, Debian's advancecomp), 3 % smaller than zip's own
+# and still plain deflate, the one method Explorer's zip folders read besides storing; the names
+# and their bytes stay as they are. Its higher level takes ten times as long for 25 bytes less.
+advzip --recompress -2 --quiet "$zip.new"
 mv "$zip.new" "$zip"

@@ -85,6 +85,31 @@ vornask_build_windows_qt() (
     # Only what the program and its tests need: Core, Gui, Widgets, Test and the windows
     # platform and style plugins. Fonts are Windows' own, so no FreeType; without OpenGL,
     # Direct2D and tablet events (the source package has no wintab headers).
+    # Built for size, each function and datum in a section of its own, so that the program's
+    # link (--gc-sections, cmake/mingw-w64-i686.cmake) keeps only what it reaches; no unwind
+    # tables where Qt is built without exceptions (all but Core): no exception passes through it.
+    local size=(-optimize-size
+        "QMAKE_CFLAGS+=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables"
+        "QMAKE_CXXFLAGS+=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables")
+    # And without the parts of Qt the program never shows or calls: the widgets, dialogs and
+    # views it has none of (its own are buttons, labels, a line edit, a list, a menu and message
+    # boxes; the Windows style's plugin needs the few others it draws), style sheets and the
+    # Fusion style, and documents, images, dates and processes it does not handle. The
+    # accessibility, the clipboard, drag and drop of text, the codecs (GBK), QSaveFile,
+    # QFileSystemWatcher, the translations, the gestures and the menus' effects stay.
+    local feature unused=(commandlineparser sharedmemory systemsemaphore statemachine timezone
+        mimetype xmlstream jalalicalendar hijricalendar islamiccivilcalendar topleveldomain
+        process identityproxymodel transposeproxymodel concatenatetablesproxymodel pdf
+        textodfwriter textmarkdownreader textmarkdownwriter movie picture imageformat_ppm
+        imageformat_xbm sessionmanager systemtrayicon whatsthis ico calendarwidget colordialog
+        columnview commandlinkbutton datawidgetmapper datetimeedit dial dockwidget errormessage
+        filedialog fontdialog fscompleter completer graphicseffect graphicsview keysequenceedit
+        lcdnumber mdiarea progressdialog splashscreen syntaxhighlighter textbrowser toolbox
+        undoview undogroup undostack undocommand wizard style-fusion style-stylesheet tablewidget
+        treewidget dirmodel filesystemmodel fontcombobox statusbar splitter scroller progressbar)
+    for feature in "${unused[@]}"; do
+        size+=("-no-feature-$feature")
+    done
     mkdir -p "$work/build"
     (cd "$work/build" && "$work/src/configure" -prefix "$prefix" \
         -xplatform win32-g++ -device-option CROSS_COMPILE="$triple-" \
@@ -92,7 +117,7 @@ vornask_build_windows_qt() (
         -nomake examples -nomake tests -no-opengl -no-dbus -no-direct2d \
         -no-feature-tabletevent -no-feature-sql -no-feature-network -no-feature-concurrent \
         -no-feature-xml -no-icu -no-openssl -no-fontconfig -no-freetype -qt-harfbuzz \
-        -qt-zlib -qt-pcre -qt-libpng -no-libjpeg -no-gif -no-zstd) \
+        -qt-zlib -qt-pcre -qt-libpng -no-libjpeg -no-gif -no-zstd "${size[@]}") \
         >"$work/configure.log" 2>&1 || {
         tail -n 40 "$work/configure.log"
         return 1

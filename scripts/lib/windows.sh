@@ -7,11 +7,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/windows-qt.sh"
 # The posix thread model: with the win32 one std::mutex does not compile. The program is 32-bit,
 # so Wine needs its 32-bit half, wine32, from Debian's i386 packages (multiarch).
 # dpkg-dev and xz-utils unpack Qt's source package; locales holds the zh_CN definition; zip
-# writes the portable zip; Qt 5's own Simplified Chinese texts come from qttranslations5-l10n;
-# xmllint (libxml2-utils) reads the program's manifest in its test.
+# writes the portable zip and advancecomp deflates it smaller; Qt 5's own Simplified Chinese
+# texts come from qttranslations5-l10n; xmllint (libxml2-utils) reads the program's manifest in
+# its test.
 VORNASK_WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-tools
-    wine wine64 wine32:i386 nsis zip unzip locales dpkg-dev xz-utils perl qttranslations5-l10n
-    libxml2-utils)
+    wine wine64 wine32:i386 nsis zip advancecomp unzip locales dpkg-dev xz-utils perl
+    qttranslations5-l10n libxml2-utils)
 
 # Lets apt install i386 packages (wine32) beside this machine's own.
 vornask_ensure_i386() {
