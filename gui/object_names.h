@@ -22,9 +22,15 @@ inline constexpr char DrawnName[] = "Label2";         // the name drawn, in larg
 inline constexpr char WinnersList[] = "List1";
 inline constexpr char SpeedCaption[] = "Label3"; // 速度
 inline constexpr char SpeedBox[] = "Text1";
+// Below the buttons: the class in use, its size, the absent and, without repeats, who is left.
+inline constexpr char StatusLine[] = "StatusLine";
 
 // The window's right-click menu and its entries.
 inline constexpr char Menu[] = "Form1Menu";
+inline constexpr char ClassMenu[] = "ClassMenu";     // 班级: the classes, and what is done to them
+inline constexpr char ClassEntry[] = "ClassEntry";   // each class, its text the class's name
+inline constexpr char NewClassEntry[] = "NewClass";  // 新建班级…
+inline constexpr char AbsentEntry[] = "AbsentToday"; // 今天缺席…
 inline constexpr char EditRosterEntry[] = "EditRoster";
 inline constexpr char WithoutRepeatsEntry[] = "WithoutRepeats";
 inline constexpr char KeepOnTopEntry[] = "KeepOnTop";
@@ -39,5 +45,11 @@ inline constexpr char VersionText[] = "Label2";     // the version
 inline constexpr char DownloadCaption[] = "Label3"; // 新版下载：
 inline constexpr char DownloadLink[] = "Label4";    // 点击下载
 } // namespace form2
+
+// The window of 今天缺席….
+namespace absent {
+inline constexpr char Window[] = "AbsentWindow";
+inline constexpr char PupilBox[] = "AbsentPupil"; // each pupil's check box, its text the entry
+} // namespace absent
 
 } // namespace vornask

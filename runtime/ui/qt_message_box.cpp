@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QShortcut>
 
@@ -28,8 +29,9 @@ void copyOnCtrlC(QMessageBox& box) {
     });
 }
 
-QMessageBox* newBox(const QString& text, const QString& title, QWidget* owner) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+QMessageBox* newBox(const QString& text, const QString& title, QWidget* owner,
+                    QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, buttons, owner);
     // Modal to the whole program, the settings window included, not to its owner alone.
     box->setWindowModality(Qt::ApplicationModal);
     copyOnCtrlC(*box);
@@ -62,6 +64,29 @@ void QtMessageBox::showLatest(const QString& text, const QString& title) {
     latest_ = newBox(text, title, owner_);
     latest_->setAttribute(Qt::WA_DeleteOnClose);
     latest_->show();
+}
+
+bool QtMessageBox::ask(const QString& text, const QString& title) {
+    const std::unique_ptr<QMessageBox> box(
+        newBox(text, title, owner_, QMessageBox::Ok | QMessageBox::Cancel));
+    // Enter, or a box closed by its frame, must not start what the question asks about.
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box->exec() == QMessageBox::Ok;
+}
+
+std::optional<QString> QtMessageBox::askLine(const QString& label, const QString& title) {
+    QInputDialog dialog(owner_);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setInputMode(QInputDialog::TextInput);
+    // Named here, so that they read the same with or without Qt's translation loaded.
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 } // namespace vornask

@@ -22,6 +22,8 @@ public:
 
     void show(const QString& text, const QString& title) override;
     void showLatest(const QString& text, const QString& title) override;
+    bool ask(const QString& text, const QString& title) override;
+    std::optional<QString> askLine(const QString& label, const QString& title) override;
 
 private:
     QWidget* owner_;

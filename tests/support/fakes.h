@@ -61,7 +61,24 @@ public:
         if (onShow)
             onShow();
     }
+    bool ask(const QString& text, const QString& title) override {
+        asked.append({text, title, true});
+        if (onShow)
+            onShow();
+        return answer;
+    }
+    std::optional<QString> askLine(const QString& label, const QString& title) override {
+        asked.append({label, title, true});
+        if (onShow)
+            onShow();
+        if (lines.isEmpty())
+            return std::nullopt; // 取消
+        return lines.takeFirst();
+    }
     QList<ShownMessage> shown;
+    QList<ShownMessage> asked;    // the questions, and the labels of the lines asked for
+    bool answer = true;           // ask(): 确定
+    QStringList lines;            // askLine(): typed, one for each question; none left: 取消
     std::function<void()> onShow; // runs while the box would be on screen
 };
 
@@ -72,6 +89,10 @@ public:
     void show(const QString& text, const QString& title) override { shown_.show(text, title); }
     void showLatest(const QString& text, const QString& title) override {
         shown_.showLatest(text, title);
+    }
+    bool ask(const QString& text, const QString& title) override { return shown_.ask(text, title); }
+    std::optional<QString> askLine(const QString& label, const QString& title) override {
+        return shown_.askLine(label, title);
     }
 
 private:

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace vornask {
+
+class Folders;
+
+// The classes a teacher keeps, all in one folder: the class list "Vornask名单.txt" is the
+// default class, and each "Vornask名单-‹班级›.txt" beside it the class ‹班级›. Each class has
+// its own export and its own record beside its list, named after it the same way.
+
+// "默认名单": the class of "Vornask名单.txt".
+QString defaultClassName();
+// "示例名单": the class built into the program, drawn from while there is no class list.
+QString builtInClassName();
+
+// A class name is at most this many characters, so that every file named after it keeps to
+// the path lengths Windows 7 takes.
+inline constexpr int MaxClassNameLength = 30;
+
+struct ClassFile {
+    QString name; // as the teacher sees it: defaultClassName(), or the ‹班级› of the file name
+    QString path; // the class list
+};
+
+// The class a file name is the list of; none for any other file.
+std::optional<QString> classNameOfFile(const QString& fileName);
+
+// The files of a class, by its name: its class list, its export, its record.
+QString classListFileName(const QString& className); // Vornask名单.txt, Vornask名单-‹班级›.txt
+QString classExportFileName(const QString& className); // Vornask中奖名单.txt, …-‹班级›.txt
+QString classRecordFileName(const QString& className); // Vornask记录.txt, Vornask记录-‹班级›.txt
+
+// The folder of the teacher's classes: the program's folder when it holds a class list, else
+// the documents folder when that does; empty when neither does.
+QString findClassFolder(const Folders& folders);
+
+// The classes in a folder: the default class first, then the others by name.
+QList<ClassFile> listClasses(const QString& folder);
+
+// Two names Windows takes for one file name (differing only in case, or in the width of a
+// letter, digit or sign) have one key.
+QString classNameKey(const QString& name);
+
+// Why a name typed for a new class cannot be one, in the teacher's words (a character Windows
+// takes in no file name, a name too long or empty, one Windows keeps for itself, one like a
+// class there is); empty when it can. Blanks around the name do not count.
+QString newClassNameProblem(const QString& name, const QList<ClassFile>& existing);
+
+} // namespace vornask
