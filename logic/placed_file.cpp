@@ -8,9 +8,7 @@
 
 namespace vornask {
 
-namespace {
-
-FileAttempt writeLines(const QString& path, const QStringList& lines, TextEncoding encoding) {
+FileAttempt writeTextFile(const QString& path, const QStringList& lines, TextEncoding encoding) {
     TextFileWriter writer(path, encoding);
     FileAttempt attempt;
     attempt.path = path;
@@ -25,6 +23,8 @@ FileAttempt writeLines(const QString& path, const QStringList& lines, TextEncodi
     attempt.systemReason = writer.systemReason();
     return attempt;
 }
+
+namespace {
 
 // What keeps the file out of the program's folder but may not keep it out of another.
 bool worthAnotherFolder(FileProblem problem) {
@@ -47,7 +47,7 @@ QString usableDocumentsFolder(const Folders& folders) {
 PlacedFile writeBesideProgram(const Folders& folders, const QString& fileName,
                               const QStringList& lines, TextEncoding encoding) {
     PlacedFile placed;
-    placed.beside = writeLines(QDir(folders.programFolder()).filePath(fileName), lines, encoding);
+    placed.beside = writeTextFile(QDir(folders.programFolder()).filePath(fileName), lines, encoding);
     if (placed.beside.written() || !worthAnotherFolder(placed.beside.problem))
         return placed;
     const QString documents = usableDocumentsFolder(folders);
@@ -55,7 +55,7 @@ PlacedFile writeBesideProgram(const Folders& folders, const QString& fileName,
         placed.noDocumentsFolder = true;
         return placed;
     }
-    placed.moved = writeLines(QDir(documents).filePath(fileName), lines, encoding);
+    placed.moved = writeTextFile(QDir(documents).filePath(fileName), lines, encoding);
     return placed;
 }
 

@@ -34,6 +34,9 @@ struct PlacedFile {
     const FileAttempt& last() const { return moved ? *moved : beside; }
 };
 
+// Replaces the file at `path` whole with these lines, or leaves the earlier one as it was.
+FileAttempt writeTextFile(const QString& path, const QStringList& lines, TextEncoding encoding);
+
 PlacedFile writeBesideProgram(const Folders& folders, const QString& fileName,
                               const QStringList& lines, TextEncoding encoding);
 
