@@ -353,16 +353,32 @@ e2e_shown_windows() {
 # the top one; separators do not count), with the keys, as the menu's own measures differ
 # between styles.
 e2e_context_menu_entry() {
-    local middle x y before menu keys=()
+    local control="$1" keys=()
+    for _ in $(seq "$2"); do keys+=(Down); done
+    e2e_context_menu_keys "$control" "${keys[@]}" Return
+}
+
+# Right-clicks the middle of control $1, presses the keys that follow in the menu that opens
+# there and waits for it to close.
+e2e_context_menu_keys() {
+    local middle x y before menu
     middle="$(e2e_control_middle "$1")"
+    shift
     read -r x y <<<"$middle"
     before="$(e2e_shown_windows)"
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 3
     wait_until 10 e2e_new_window "$before" || e2e_fail "no menu opened on a right click at $x,$y"
     menu="$E2E_FOUND"
-    for _ in $(seq "$2"); do keys+=(Down); done
-    xdotool key --delay 50 "${keys[@]}" Return
+    xdotool key --delay 50 "$@"
     wait_until 10 e2e_window_gone "$menu" || e2e_fail "the menu did not close"
+}
+
+# Chooses entry $1 of the menu's first entry, the submenu 班级 (1 is its top one; separators do
+# not count): the classes, then 新建班级… and 今天缺席….
+e2e_class_menu_entry() {
+    local keys=()
+    for _ in $(seq $(($1 - 1))); do keys+=(Down); done
+    e2e_context_menu_keys Label2 Down Right "${keys[@]}" Return
 }
 
 # Sets E2E_FOUND to a visible window that is not among the ids $1 (e2e_shown_windows); fails
@@ -470,4 +486,85 @@ e2e_clicker_keys() {
     E2E_NAME="$(e2e_export_lines)"
     tr -d '\r' <"$1" | grep -qxF "$E2E_NAME" || e2e_fail "Page Up added '$E2E_NAME'"
     echo "Page Down twice, then Page Up: '$E2E_NAME' added"
+}
+
+# What a screen reader hears of the program started as E2E_PID (accessible_texts.py): each
+# named object of its windows as its role, a tab and its name, one a line; the text typed into
+# a box as its role and " text". The program must have been started with E2E_ACCESSIBLE in its
+# environment, as a running screen reader turns accessibility on. tests/wine/lib.sh reads it the
+# Windows way.
+E2E_ACCESSIBLE=QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_accessible_texts() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible_texts.py" "$E2E_PID" 2>/dev/null
+}
+
+# Sets the caller's `texts` to e2e_accessible_texts and succeeds when the program has answered.
+e2e_read_accessible() {
+    texts="$(e2e_accessible_texts)"
+}
+
+# The status line below the buttons, as a screen reader hears it: the one label that reads
+# "‹班级› · N 人…".
+e2e_status_line() {
+    local texts
+    wait_until 30 e2e_read_accessible || e2e_fail "the program's accessible texts cannot be read"
+    sed -n 's/^label\t\(.* · [0-9]\+ 人.*\)$/\1/p' <<<"$texts" | head -n 1
+}
+
+# Sets the caller's `status` to e2e_status_line and succeeds when it is $1.
+e2e_status_is() {
+    status="$(e2e_status_line)"
+    [ "$status" = "$1" ]
+}
+
+# Fails unless the status line comes to read $1 within 20 s; $2 says when, for the failure.
+e2e_expect_status() {
+    local status
+    wait_until 20 e2e_status_is "$1" ||
+        e2e_fail "${2:-}: the status line reads '$status', not '$1'"
+}
+
+# The items of the winners list (List1), as a screen reader hears them, one a line.
+e2e_list_items() {
+    local texts
+    wait_until 30 e2e_read_accessible || e2e_fail "the program's accessible texts cannot be read"
+    sed -n 's/^list item\t//p' <<<"$texts"
+}
+
+# A stand-in for the desktop's text editor in folder $1: an xdg-open first on PATH that notes
+# each file it is given in $1/paths and saves the class in $1/next.txt over it at once, as
+# editors save, through a new file renamed over the old one. Before the program starts, which
+# finds it on its PATH.
+e2e_stand_in_editor() {
+    export E2E_EDITOR="$1"
+    mkdir -p "$1/bin"
+    cat >"$1/bin/xdg-open" <<'SCRIPT'
+#!/usr/bin/env bash
+set -eu
+path="${1#file://}"
+printf -v path '%b' "${path//%/\\x}"
+echo "$path" >>"$E2E_EDITOR/paths"
+cp "$E2E_EDITOR/next.txt" "$path.saving"
+mv "$path.saving" "$path"
+SCRIPT
+    chmod +x "$1/bin/xdg-open"
+    export PATH="$1/bin:$PATH"
+}
+
+# 新建班级… in the menu 班级, whose entries $2 are before it (the classes, or 示例名单 alone):
+# types the name $1 into the box that asks for it and accepts it; the stand-in editor saves the
+# class $3 (one name a line) into the new list, and the program says it has switched to it.
+e2e_new_class() {
+    local name="$1" before="$2" names="$3" id size
+    sed 's/$/\r/' "$names" >"$E2E_EDITOR/next.txt"
+    e2e_class_menu_entry $((before + 1))
+    id="$(e2e_wait_for_title 新建班级)" || e2e_fail "新建班级… asked for no name"
+    xdotool windowfocus --sync "$id"
+    xdotool type --delay 30 "$name"
+    xdotool key Return
+    size="$(wc -l <"$names")"
+    local text
+    wait_until 30 e2e_box_says 提示 "已切换到 $name（共 $size 人）" ||
+        e2e_fail "新建班级 $name: the box says '$text'"
+    e2e_dismiss 提示
 }
