@@ -40,11 +40,14 @@ void CountingTimer::setEnabled(bool enabled) {
         emit switchedOff();
 }
 
-MainWindowHarness::MainWindowHarness(RosterInUse roster) {
+MainWindowHarness::MainWindowHarness(RosterInUse roster,
+                                     const std::function<void(const QString& folder)>& prepare) {
     if (!folder_.isValid())
         fail(QStringLiteral("cannot make a temporary folder"));
     folders_.program = folder_.path();
     folders_.documents = folder_.path();
+    if (prepare)
+        prepare(folder_.path());
     const Services services{
         .random = random_,
         .makeMessageBox =

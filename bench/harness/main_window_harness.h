@@ -55,7 +55,10 @@ protected:
 // read, shown and painted once; drawing from the built-in class unless given another.
 class MainWindowHarness {
 public:
-    explicit MainWindowHarness(RosterInUse roster = {});
+    // `prepare` is given the program's folder before the window is built, to put files there
+    // (class lists beside the program).
+    explicit MainWindowHarness(RosterInUse roster = {},
+                               const std::function<void(const QString& folder)>& prepare = {});
     ~MainWindowHarness();
 
     MainWindow& form() { return *form_; }
