@@ -122,7 +122,7 @@ EOF
 chmod +x "$E2E_DIR/bin/xdg-open"
 e2e_class_names 50 丁 >"$E2E_DIR/$list_name"
 launch PATH="$E2E_DIR/bin:$PATH" EDITOR_LOG="$E2E_DIR/opened"
-e2e_context_menu_entry Label2 1 # 编辑名单
+e2e_context_menu_entry Label2 "$E2E_MENU_EDIT" # 编辑名单
 wait_until 10 test -s "$E2E_DIR/opened/paths" || e2e_fail "xdg-open was not started"
 e2e_draw_add_export "$E2E_DIR" "$E2E_DIR/$list_name"
 echo >"$E2E_DIR/opened/end"
@@ -149,7 +149,7 @@ chmod +x "$E2E_DIR/bin/xdg-open"
 echo 新同学 >"$E2E_DIR/new.txt"
 cp "$E2E_DIR/new.txt" "$E2E_DIR/opened/next.txt"
 launch PATH="$E2E_DIR/bin:$PATH" EDITOR_LOG="$E2E_DIR/opened"
-e2e_context_menu_entry Label2 1 # 编辑名单
+e2e_context_menu_entry Label2 "$E2E_MENU_EDIT" # 编辑名单
 e2e_wait_for_title 提示 >/dev/null || e2e_fail "no message box after the save"
 
 paths="$(cat "$E2E_DIR/opened/paths")"
@@ -161,7 +161,7 @@ echo "编辑名单: wrote the built-in class, then drew '$E2E_NAME' from the sav
 
 # Saved with a fault: the message, and the class drawn from stays the saved one.
 printf '新同学\nTom,Li\n' >"$E2E_DIR/opened/next.txt"
-e2e_context_menu_entry Label2 1
+e2e_context_menu_entry Label2 "$E2E_MENU_EDIT"
 e2e_dismiss 名单有误
 cmp -s "$E2E_DIR/opened/2.txt" "$E2E_DIR/new.txt" ||
     e2e_fail "the list was written again although there was one: $(xxd "$E2E_DIR/opened/2.txt")"

@@ -69,7 +69,7 @@ echo "no class list: '示例名单 · 43 人', exported to Vornask中奖名单.t
 e2e_new_class "$a" 1 "$work/a.txt"
 e2e_expect_class_list "$E2E_DIR/Vornask名单-$a.txt" "$work/a.txt"
 e2e_expect_status "$a · 10 人" "made with 新建班级…"
-e2e_context_menu_entry Label2 3 # 不重复抽取
+e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
 e2e_expect_status "$a · 10 人 · 还剩 10 人" "with 不重复抽取"
 draw_round 5 0 "$work/a.txt" "$work/a-round.txt"
 e2e_expect_status "$a · 10 人 · 还剩 5 人" "after 5 draws"
@@ -80,7 +80,7 @@ echo "$a: made, 5 of 10 drawn, each into the list by itself: $(tr '\n' ' ' <"$wo
 e2e_new_class "$b" 1 "$work/b.txt"
 e2e_expect_status "$b · 8 人" "made with 新建班级…"
 [ -z "$(e2e_list_items)" ] || e2e_fail "the new class shows another's list: $(e2e_list_items | tr '\n' ' ')"
-e2e_context_menu_entry Label2 3 # 不重复抽取
+e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
 draw_round 4 0 "$work/b.txt" "$work/b-round.txt"
 e2e_expect_status "$b · 8 人 · 还剩 4 人" "after 4 draws"
 expect_export "$b" "Vornask中奖名单-$b.txt" "$work/b-round.txt"

@@ -20,15 +20,15 @@ e2e_launch env HOME="$work" "$E2E_DIR/vornask-draw"
 e2e_draw_everyone_once "$list"
 e2e_clicker_keys "$list"
 
-# 窗口置顶, the third entry of the menu, and off again.
+# 窗口置顶, and off again.
 above() { xprop -id "$E2E_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 above && e2e_fail "kept on top before 窗口置顶"
-e2e_context_menu_entry Label2 3
+e2e_context_menu_entry Label2 "$E2E_MENU_ON_TOP"
 e2e_main_window_again
 above || e2e_fail "no _NET_WM_STATE_ABOVE after 窗口置顶: $(xprop -id "$E2E_WINDOW" _NET_WM_STATE)"
 # Still the same window: what it holds is kept.
 [ "$(e2e_export_lines)" = "$E2E_NAME" ] || e2e_fail "the list changed with 窗口置顶"
-e2e_context_menu_entry Label2 3
+e2e_context_menu_entry Label2 "$E2E_MENU_ON_TOP"
 e2e_main_window_again
 above && e2e_fail "still kept on top after 窗口置顶 was switched off"
 echo "窗口置顶: _NET_WM_STATE_ABOVE set, then cleared"

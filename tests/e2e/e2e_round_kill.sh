@@ -28,7 +28,7 @@ list_shows() {
 }
 
 launch
-e2e_context_menu_entry Label2 3 # 不重复抽取
+e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
 e2e_expect_status "默认名单 · 100 人 · 还剩 100 人" "with 不重复抽取"
 kept=0
 for kill in 1 2 3; do

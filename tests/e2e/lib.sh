@@ -349,6 +349,10 @@ e2e_shown_windows() {
     xdotool search --onlyvisible --name '' 2>/dev/null | sort
 }
 
+# The entries of the window's menu by their places in it (separators do not count): after the
+# submenu 班级 come 编辑名单, 不重复抽取 and 窗口置顶.
+E2E_MENU_EDIT=2 E2E_MENU_WITHOUT_REPEATS=3 E2E_MENU_ON_TOP=4
+
 # Right-clicks the middle of control $1 and chooses entry $2 of the menu that opens there (1 is
 # the top one; separators do not count), with the keys, as the menu's own measures differ
 # between styles.
@@ -436,7 +440,7 @@ e2e_control_picture() {
 e2e_draw_everyone_once() {
     local names="$1" size drawn
     size="$(wc -l <"$names")"
-    e2e_context_menu_entry Label2 2 # 不重复抽取
+    e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
     for _ in $(seq "$size"); do
         e2e_click Command1 # 抽签
         e2e_click Command5 # 添加标签
@@ -448,7 +452,7 @@ e2e_draw_everyone_once() {
         e2e_fail "$size draws without repeats gave: $(echo "$drawn" | tr '\n' ' ')"
     echo "without repeats: $(echo "$drawn" | tr '\n' ' ')then the box"
     e2e_click Command2              # 清除列表
-    e2e_context_menu_entry Label2 2 # 不重复抽取 off
+    e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取 off
 }
 
 # Succeeds when control $1 is drawn now as in the picture $2 (e2e_control_picture); the

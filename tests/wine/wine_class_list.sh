@@ -61,7 +61,7 @@ wine_run reg add "$classes\\txtfile\\shell\\open\\command" /ve \
     /d 'C:\windows\system32\cmd.exe /c C:\editor\edit.bat "%1"' /f >/dev/null
 echo 'Tom Li' >"$VORNASK_WINE_DIR/tom.txt"
 wine_launch "$E2E_DIR/vornask-draw.exe"
-e2e_context_menu_entry Label2 1 # 编辑名单
+e2e_context_menu_entry Label2 "$E2E_MENU_EDIT" # 编辑名单
 text="$(e2e_box_text 提示)"
 grep -qxF '名单已更新：共 1 人' <<<"$text" || e2e_fail "the message after the save: $text"
 e2e_expect_class_list "$editor/opened.txt" "$builtin_names"

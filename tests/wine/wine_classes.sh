@@ -80,10 +80,10 @@ echo "the built-in class exported to Vornask中奖名单.txt"
 new_class 3ban 1 "$work/a.txt"
 cmp -s "$E2E_DIR/Vornask名单-3ban.txt" "$editor/next.txt" 2>/dev/null ||
     e2e_fail "Vornask名单-3ban.txt is not where the program writes, or not the class saved"
-e2e_context_menu_entry Label2 3 # 不重复抽取
+e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
 draw_round 5 3ban 0 "$work/a.txt" "$work/a-round.txt"
 new_class 5ban 1 "$work/b.txt"
-e2e_context_menu_entry Label2 3 # 不重复抽取
+e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
 draw_round 4 5ban 0 "$work/b.txt" "$work/b-round.txt"
 e2e_class_menu_entry 1 # 3ban
 [ "$(exported 3ban)" = "$(cat "$work/a-round.txt")" ] || e2e_fail "3ban chosen again: $(exported 3ban)"

@@ -37,7 +37,7 @@ expect_above() {
 }
 
 wait_for_stacking "$caption"
-e2e_context_menu_entry Label2 3 # 窗口置顶
+e2e_context_menu_entry Label2 "$E2E_MENU_ON_TOP" # 窗口置顶
 e2e_main_window_again
 wait_for_stacking "$caption"$'\t'topmost
 # The box of 导出到txt and the settings window come above it.
@@ -56,7 +56,7 @@ echo "窗口置顶: topmost, with 提示 and 设置 above it"
 xdotool windowfocus --sync "$(e2e_wait_for_title 设置)" key alt+F4
 wait_until 10 e2e_no_window_named '^设置$' || e2e_fail "设置 did not close on Alt+F4"
 
-e2e_context_menu_entry Label2 3
+e2e_context_menu_entry Label2 "$E2E_MENU_ON_TOP"
 e2e_main_window_again
 wait_for_stacking "$caption"
 echo "窗口置顶 off: not topmost"
