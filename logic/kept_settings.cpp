@@ -49,19 +49,17 @@ bool looksLikeText(const QString& line) {
     return true;
 }
 
-// The lines that are text: with a byte-order mark, or when the whole file is, in UTF-8;
-// otherwise Notepad's ANSI, GBK, line by line, and UTF-8 for a line that is not GBK. A line
-// that is neither is left out.
+// The lines that are text: with a byte-order mark, UTF-8; without, each line UTF-8 when it is
+// (text in GBK hardly ever is), else GBK, Notepad's ANSI. A line that is neither is left out.
 QStringList decodeLines(QByteArray bytes) {
     const bool marked = bytes.startsWith(Utf8Mark);
     if (marked)
         bytes.remove(0, Utf8Mark.size());
-    const bool allUtf8 = marked || fromUtf8(bytes).has_value();
     QStringList lines;
     for (const QByteArray& raw : splitLines(bytes)) {
-        std::optional<QString> line = allUtf8 ? fromUtf8(raw) : fromGbk(raw);
-        if (!line && !allUtf8)
-            line = fromUtf8(raw);
+        std::optional<QString> line = fromUtf8(raw);
+        if (!line && !marked)
+            line = fromGbk(raw);
         if (line && looksLikeText(*line))
             lines.append(*line);
     }
