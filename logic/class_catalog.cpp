@@ -7,7 +7,6 @@
 #include "text_decoding.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <QStringView>
@@ -33,20 +32,21 @@ QString recordStem() {
 }
 
 // The file of a class: the stem alone for the default class, else the stem, a mark and the
-// class.
+// class. The built-in class has the default class's files: edited, it becomes that class, and
+// its export is where it was before the program knew of classes.
 QString fileOfClass(const QString& stemOfFile, const QString& className) {
     const QString ending = textFileEnding();
-    if (className == defaultClassName())
+    if (className == defaultClassName() || className == builtInClassName())
         return stemOfFile + ending;
     return stemOfFile + NameMark + className + ending;
 }
 
-// A name as runs of digits and runs of everything else, compared run by run: digits by their
-// value, the rest by code point, so that 初二(9)班 comes before 初二(10)班 on every system.
 bool isDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+// A name as runs of digits and runs of everything else, compared run by run: digits by their
+// value, the rest by code point, so that 初二(9)班 comes before 初二(10)班 on every system.
 int compareNatural(QStringView a, QStringView b) {
     qsizetype i = 0;
     qsizetype j = 0;
@@ -156,10 +156,6 @@ QString classListFileName(const QString& className) {
 }
 
 QString classExportFileName(const QString& className) {
-    // The built-in class exports where the default class does, as the program did before it
-    // knew of classes.
-    if (className == builtInClassName())
-        return exportFileName();
     return fileOfClass(stem(exportFileName()), className);
 }
 
@@ -184,7 +180,7 @@ QList<ClassFile> listClasses(const QString& folder) {
     for (const QString& ending : classListEndings())
         filters.append(listStem + u'*' + ending);
     // Name filters match without regard to case, as Windows does.
-    const QStringList names = dir.entryList(filters, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = dir.entryList(filters, QDir::Files, QDir::Unsorted);
 
     const QStringList endings = classListEndings();
     QList<Found> found;

@@ -39,7 +39,8 @@ QStringList classListEndings();
 // class the program names itself ("Vornask名单-默认名单.txt").
 std::optional<QString> classNameOfFile(const QString& fileName);
 
-// The files of a class, by its name: its class list, its export, its record.
+// The files of a class, by its name: its class list, its export, its record. The built-in
+// class has the default class's.
 QString classListFileName(const QString& className); // Vornask名单.txt, Vornask名单-‹班级›.txt
 QString classExportFileName(const QString& className); // Vornask中奖名单.txt, …-‹班级›.txt
 QString classRecordFileName(const QString& className); // Vornask记录.txt, Vornask记录-‹班级›.txt

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "class_catalog.h"
-#include "export_winners.h"
 #include "fakes.h"
 #include "files.h"
 #include "qt_versions.h"
-#include "roster_file.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -75,7 +73,8 @@ void TestClassCatalog::classOfAFileName_data() {
     QTest::newRow("its ending in capitals") << u"Vornask名单.TXT"_s << MaybeName(u"默认名单"_s);
     QTest::newRow("the stem in other case") << u"VORNASK名单.txt"_s << MaybeName(u"默认名单"_s);
     QTest::newRow("a class") << u"Vornask名单-初二(3)班.txt"_s << MaybeName(u"初二(3)班"_s);
-    QTest::newRow("a class, ending Txt") << u"Vornask名单-初二(3)班.Txt"_s << MaybeName(u"初二(3)班"_s);
+    QTest::newRow("a class, ending Txt")
+        << u"Vornask名单-初二(3)班.Txt"_s << MaybeName(u"初二(3)班"_s);
     QTest::newRow("a class starting with the mark")
         << u"Vornask名单--甲.txt"_s << MaybeName(u"-甲"_s);
     QTest::newRow("a class with a dot") << u"Vornask名单-a.b.txt"_s << MaybeName(u"a.b"_s);
@@ -106,8 +105,11 @@ void TestClassCatalog::filesOfAClass_data() {
     QTest::addColumn<QString>("record");
     QTest::newRow("default") << u"默认名单"_s << u"Vornask名单.txt"_s << u"Vornask中奖名单.txt"_s
                              << u"Vornask记录.txt"_s;
+    QTest::newRow("built-in") << u"示例名单"_s << u"Vornask名单.txt"_s << u"Vornask中奖名单.txt"_s
+                              << u"Vornask记录.txt"_s;
     QTest::newRow("a class") << u"初二(3)班"_s << u"Vornask名单-初二(3)班.txt"_s
-                             << u"Vornask中奖名单-初二(3)班.txt"_s << u"Vornask记录-初二(3)班.txt"_s;
+                             << u"Vornask中奖名单-初二(3)班.txt"_s
+                             << u"Vornask记录-初二(3)班.txt"_s;
 }
 
 void TestClassCatalog::filesOfAClass() {
@@ -118,13 +120,11 @@ void TestClassCatalog::filesOfAClass() {
     QCOMPARE(classListFileName(name), list);
     QCOMPARE(classExportFileName(name), exported);
     QCOMPARE(classRecordFileName(name), record);
-    QCOMPARE(classNameOfFile(list), MaybeName(name));
+    // The built-in class, once its list is written, is the default class.
+    QCOMPARE(classNameOfFile(list),
+             MaybeName(name == builtInClassName() ? defaultClassName() : name));
     QCOMPARE(classNameOfFile(exported), MaybeName());
     QCOMPARE(classNameOfFile(record), MaybeName());
-    // The program's files of before keep their names.
-    QCOMPARE(classListFileName(defaultClassName()), rosterFileName());
-    QCOMPARE(classExportFileName(defaultClassName()), exportFileName());
-    QCOMPARE(classExportFileName(builtInClassName()), exportFileName());
 }
 
 void TestClassCatalog::classFolder_data() {
@@ -135,7 +135,8 @@ void TestClassCatalog::classFolder_data() {
     const QString list = u"Vornask名单.txt"_s;
     const QString other = u"Vornask名单-初二(3)班.txt"_s;
     const QStringList none;
-    QTest::newRow("the default list beside the program") << QStringList{list} << none << u"program"_s;
+    QTest::newRow("the default list beside the program")
+        << QStringList{list} << none << u"program"_s;
     QTest::newRow("only another class beside the program")
         << QStringList{other} << QStringList{list} << u"program"_s;
     QTest::newRow("only in documents") << none << QStringList{other} << u"documents"_s;
@@ -147,7 +148,8 @@ void TestClassCatalog::classFolder_data() {
     QTest::newRow("a folder named like a class list")
         << QStringList{list + u'/', other + u'/'} << QStringList{other} << u"documents"_s;
     QTest::newRow("no documents folder") << none << QStringList{u"-"_s} << QString();
-    QTest::newRow("no program folder") << QStringList{u"-"_s} << QStringList{list} << u"documents"_s;
+    QTest::newRow("no program folder")
+        << QStringList{u"-"_s} << QStringList{list} << u"documents"_s;
 }
 
 void TestClassCatalog::classFolder() {
@@ -178,9 +180,9 @@ void TestClassCatalog::classFolder() {
 void TestClassCatalog::defaultClassFirstThenInNaturalOrder() {
     Folder f;
     for (const QString& name :
-         {u"Vornask名单-初二(10)班.txt"_s, u"Vornask名单-初二(9)班.txt"_s, u"Vornask名单-初一(2)班.txt"_s,
-          u"Vornask名单-B班.txt"_s, u"Vornask名单.txt"_s, u"Vornask名单-a班.txt"_s,
-          u"Vornask名单-初二(3)班.TXT"_s, u"Vornask记录-初二(3)班.txt"_s,
+         {u"Vornask名单-初二(10)班.txt"_s, u"Vornask名单-初二(9)班.txt"_s,
+          u"Vornask名单-初一(2)班.txt"_s, u"Vornask名单-B班.txt"_s, u"Vornask名单.txt"_s,
+          u"Vornask名单-a班.txt"_s, u"Vornask名单-初二(3)班.TXT"_s, u"Vornask记录-初二(3)班.txt"_s,
           u"Vornask中奖名单-初二(3)班.txt"_s, u"Vornask设置.txt"_s, u"Vornask名单-.txt"_s})
         QVERIFY(f.add(name));
     QVERIFY(f.addFolder(u"Vornask名单-文件夹.txt"_s));
@@ -200,7 +202,8 @@ void TestClassCatalog::naturalOrder_data() {
     QTest::newRow("one digit before two") << u"初二(9)班"_s << u"初二(10)班"_s;
     QTest::newRow("a number first") << u"2班"_s << u"10班"_s;
     QTest::newRow("what follows a number") << u"a2b"_s << u"a10a"_s;
-    QTest::newRow("a number beyond any integer") << u"班2"_s << u"班123456789012345678901234567890"_s;
+    QTest::newRow("a number beyond any integer")
+        << u"班2"_s << u"班123456789012345678901234567890"_s;
     QTest::newRow("equal numbers, then what follows") << u"班07a"_s << u"班7b"_s;
     QTest::newRow("equal numbers, leading zeros") << u"班07"_s << u"班7"_s;
     QTest::newRow("a shorter name first") << u"初二"_s << u"初二(3)班"_s;
@@ -223,9 +226,9 @@ void TestClassCatalog::naturalOrder() {
 void TestClassCatalog::filesWindowsTakesForOneAreOneClass() {
     Folder f;
     // On Windows the second of each pair is the first file again.
-    for (const QString& name :
-         {u"Vornask名单.txt"_s, u"Vornask名单.TXT"_s, u"Vornask名单-ABC.txt"_s, u"Vornask名单-abc.txt"_s,
-          u"Vornask名单-初二(3)班.txt"_s, u"Vornask名单-初二（3）班.txt"_s})
+    for (const QString& name : {u"Vornask名单.txt"_s, u"Vornask名单.TXT"_s,
+                                u"Vornask名单-ABC.txt"_s, u"Vornask名单-abc.txt"_s,
+                                u"Vornask名单-初二(3)班.txt"_s, u"Vornask名单-初二（3）班.txt"_s})
         QVERIFY(f.add(name));
     const QList<ClassFile> classes = listClasses(f.dir.path());
     QCOMPARE(classes.size(), 3);
@@ -281,8 +284,10 @@ void TestClassCatalog::newClassName_data() {
     QTest::newRow("a line end") << u"a\nb"_s << none << u"看不见的字符"_s;
     QTest::newRow("31 characters") << QString(31, u'班') << none << u"最多 30 个字"_s;
     QTest::newRow("a dot at the end") << u"班."_s << none << u"最后不能是“.”"_s;
-    QTest::newRow("the default class") << u"默认名单"_s << none << u"“默认名单”是程序自己用的名称"_s;
-    QTest::newRow("the built-in class") << u"示例名单"_s << none << u"“示例名单”是程序自己用的名称"_s;
+    QTest::newRow("the default class")
+        << u"默认名单"_s << none << u"“默认名单”是程序自己用的名称"_s;
+    QTest::newRow("the built-in class")
+        << u"示例名单"_s << none << u"“示例名单”是程序自己用的名称"_s;
     QTest::newRow("a class there is") << u"初二(3)班"_s << class3 << u"已经有班级“初二(3)班”了"_s;
     QTest::newRow("full-width like a class there is")
         << u"初二（3）班"_s << class3 << u"已经有班级“初二(3)班”，和“初二（3）班”只差在"_s;

@@ -22,7 +22,9 @@ const QByteArray GbkLine = QByteArray::fromHex("b0e0bcb63db3f5b6fe283329b0e0");
 struct Fixture {
     QString path() const { return QDir(dir.path()).filePath(KeptSettings::fileName()); }
     bool put(const QByteArray& bytes) const { return writeFile(path(), bytes); }
-    QString classInUse() const { return KeptSettings::read(dir.path()).value(KeptSettings::classInUse()); }
+    QString classInUse() const {
+        return KeptSettings::read(dir.path()).value(KeptSettings::classInUse());
+    }
 
     QTemporaryDir dir;
 };
@@ -84,7 +86,8 @@ void TestKeptSettings::readsWhatATeacherMaySave_data() {
     QTest::newRow("GBK among UTF-8 lines") << u"说明=中文\r\n"_s.toUtf8() + GbkLine << name;
     QTest::newRow("blanks around name and value")
         << u" \t班级 =  初二(3)班 \u3000\r\n"_s.toUtf8() << name;
-    QTest::newRow("a later line wins") << line + "\r\n" + u"班级=初二(5)班"_s.toUtf8() << u"初二(5)班"_s;
+    QTest::newRow("a later line wins")
+        << line + "\r\n" + u"班级=初二(5)班"_s.toUtf8() << u"初二(5)班"_s;
     QTest::newRow("an equals sign in the value") << u"班级=a=b"_s.toUtf8() << u"a=b"_s;
     QTest::newRow("no value") << u"班级="_s.toUtf8() << QString();
     QTest::newRow("no equals sign") << u"班级"_s.toUtf8() << QString();
@@ -94,11 +97,12 @@ void TestKeptSettings::readsWhatATeacherMaySave_data() {
     // What can be read of a damaged file is.
     QTest::newRow("cut in a character")
         << Mark + line + "\r\n" + u"班级=初二(5)班"_s.toUtf8().chopped(1) << name;
-    QTest::newRow("garbage around") << QByteArray("\x00\x01\xff\xfe\x1b[0m\r\n", 10) + line +
-                                           QByteArray("\r\n\x80\x00\xff", 5)
-                                    << name;
+    QTest::newRow("garbage around")
+        << QByteArray("\x00\x01\xff\xfe\x1b[0m\r\n", 10) + line + QByteArray("\r\n\x80\x00\xff", 5)
+        << name;
     QTest::newRow("very large, the setting first")
-        << line + "\r\n" + QByteArray(1024 * 1024, 'x') + "\r\n" << name;
+        << line + "\r\n" + QByteArray(1024 * 1024, 'x') + "\r\n"
+        << name;
     // Only the first part of a very large file is read.
     QTest::newRow("very large, the setting last")
         << QByteArray(1024 * 1024, '#') + "\r\n" + line << QString();
@@ -115,13 +119,17 @@ void TestKeptSettings::readsWhatATeacherMaySave() {
 void TestKeptSettings::linesNotKnownAreWrittenBackAsTheyWere() {
     Fixture f;
     // Written by hand in Notepad's ANSI: a note, a blank line, a setting of a later version.
-    QVERIFY(f.put(u"# 抽签程序的设置\r\n\r\n"_s.toUtf8() + GbkLine + u"\r\n语音播报 = 开\r\n乱写的一行\r\n"_s.toUtf8()));
+    QVERIFY(f.put(u"# 抽签程序的设置\r\n\r\n"_s.toUtf8() + GbkLine +
+                  u"\r\n语音播报 = 开\r\n乱写的一行\r\n"_s.toUtf8()));
     KeptSettings settings = KeptSettings::read(f.dir.path());
     settings.setValue(KeptSettings::classInUse(), u"初二(5)班"_s);
     settings.setValue(u"新的"_s, u"1"_s);
     QVERIFY(settings.write(f.dir.path()).written());
-    QCOMPARE(readFile(f.path()),
-             Mark + u"# 抽签程序的设置\r\n\r\n班级=初二(5)班\r\n语音播报=开\r\n乱写的一行\r\n新的=1\r\n"_s.toUtf8());
+    QCOMPARE(
+        readFile(f.path()),
+        Mark +
+            u"# 抽签程序的设置\r\n\r\n班级=初二(5)班\r\n语音播报=开\r\n乱写的一行\r\n新的=1\r\n"_s
+                .toUtf8());
 }
 
 void TestKeptSettings::settingANameGivenTwiceLeavesOneLine() {
@@ -204,9 +212,8 @@ void TestKeptSettings::failedWriteLeavesTheFileAsItWas() {
     QVERIFY(QFileInfo(f.path()).isDir() == (made == u"folder"_s));
     // Nothing of it is written anywhere else.
     QVERIFY(!QFileInfo::exists(KeptSettings::fileName()));
-    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), made == u"read-only"_s
-                                                            ? QStringList{KeptSettings::fileName()}
-                                                            : QStringList());
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files),
+             made == u"read-only"_s ? QStringList{KeptSettings::fileName()} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestKeptSettings)
