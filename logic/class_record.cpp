@@ -137,7 +137,7 @@ public:
         // lost was kept with the switch on.
         if (!switchRead_ && !record_.winners.isEmpty())
             reading.record.withoutRepeats = true;
-        reading.damaged = damaged_ || !ended_ || !countsMatch_;
+        reading.damaged = damaged_ || !switchRead_ || !ended_ || !countsMatch_;
         return reading;
     }
 
@@ -177,7 +177,8 @@ private:
 
     void readDate(const QString& value) {
         const QDate date = QDate::fromString(value, Qt::ISODate);
-        if (dateRead_ || !date.isValid() || value.size() != 10) {
+        // Only the form written: Qt takes others too.
+        if (dateRead_ || !date.isValid() || date.toString(Qt::ISODate) != value) {
             damaged_ = true;
             return;
         }
@@ -212,11 +213,13 @@ void feedLines(RecordParser& parser, const Text& text, qsizetype from, Decode de
     for (;;) {
         using Unit = typename Text::value_type;
         const qsizetype end = text.indexOf(Unit(u'\n'), from);
+        const qsizetype lineEnd = end < 0 ? text.size() : end;
+        const qsizetype textEnd =
+            lineEnd > from && text[lineEnd - 1] == Unit(u'\r') ? lineEnd - 1 : lineEnd;
         if (end < 0) {
-            parser.lastPart(decode(from, text.size()));
+            parser.lastPart(decode(from, textEnd));
             return;
         }
-        const qsizetype textEnd = end > from && text[end - 1] == Unit(u'\r') ? end - 1 : end;
         parser.line(decode(from, textEnd));
         from = end + 1;
     }
