@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace vornask {
@@ -59,10 +60,6 @@ QString off() {
 }
 QString countsText(qsizetype winners, qsizetype absent) {
     return QStringLiteral("中奖 %1 人，缺席 %2 人").arg(winners).arg(absent);
-}
-
-QString keyed(const QString& key, const QString& value) {
-    return key + u'=' + value;
 }
 
 // A line holding no control character: no entry, date or switch has one.
@@ -124,7 +121,7 @@ public:
     void lastPart(const std::optional<QString>& text) {
         if (text && text->isEmpty())
             return;
-        if (text && !first_ && text->startsWith(keyed(countsKey(), QString())))
+        if (text && !first_ && text->startsWith(countsKey() + u'='))
             line(text);
         else
             damaged_ = true;
@@ -267,22 +264,47 @@ QString setAside(const QString& path, const QDateTime& now) {
     return QFile::rename(path, target) ? target : QString();
 }
 
-QStringList recordLines(const ClassRecord& record) {
+// The record's lines in one text, CR LF between them: its size counted first, then filled in,
+// encoded at once and handed to the system in one write. Appending line by line took three
+// quarters of the time a record of 10,000 lines is written in.
+QString recordText(const ClassRecord& record) {
     const QStringList& winners = record.withoutRepeats ? record.winners : QStringList();
-    QStringList lines;
-    lines.reserve(4 + record.absent.size() + winners.size());
-    lines.append(heading());
-    lines.append(keyed(switchKey(), record.withoutRepeats ? on() : off()));
+    const QString separator = QStringLiteral("\r\n");
+    const QString absent = absentKey() + u'=';
+    const QString winner = winnerKey() + u'=';
+    QStringList head{heading(), switchKey() + u'=' + (record.withoutRepeats ? on() : off())};
     if (record.absentDate.isValid())
-        lines.append(keyed(dateKey(), record.absentDate.toString(Qt::ISODate)));
-    const QString absentPrefix = keyed(absentKey(), QString());
+        head.append(dateKey() + u'=' + record.absentDate.toString(Qt::ISODate));
+    // The writer ends the last line.
+    const QString last =
+        countsKey() + u'=' + countsText(winners.size(), record.absent.size());
+
+    qsizetype size = last.size();
+    for (const QString& line : head)
+        size += line.size() + separator.size();
     for (const QString& entry : record.absent)
-        lines.append(absentPrefix + entry);
-    const QString winnerPrefix = keyed(winnerKey(), QString());
+        size += absent.size() + entry.size() + separator.size();
     for (const QString& entry : winners)
-        lines.append(winnerPrefix + entry);
-    lines.append(keyed(countsKey(), countsText(winners.size(), record.absent.size())));
-    return lines;
+        size += winner.size() + entry.size() + separator.size();
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](const QString& part) { out = std::copy(part.begin(), part.end(), out); };
+    for (const QString& line : head) {
+        put(line);
+        put(separator);
+    }
+    for (const QString& entry : record.absent) {
+        put(absent);
+        put(entry);
+        put(separator);
+    }
+    for (const QString& entry : winners) {
+        put(winner);
+        put(entry);
+        put(separator);
+    }
+    put(last);
+    return text;
 }
 
 } // namespace
@@ -309,7 +331,7 @@ RecordReading readClassRecord(const QString& path, const QDateTime& now) {
 }
 
 FileAttempt writeClassRecord(const QString& path, const ClassRecord& record) {
-    return writeTextFile(path, recordLines(record), TextEncoding::Utf8WithMark);
+    return writeTextFile(path, QStringList{recordText(record)}, TextEncoding::Utf8WithMark);
 }
 
 QString damagedRecordText(const QString& className, const RecordReading& reading) {
