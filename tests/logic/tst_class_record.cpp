@@ -11,10 +11,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+// A writer killed at once is POSIX's: the kill test runs there, a writer of its own started.
+#ifdef Q_OS_UNIX
+#include <QProcess>
+#endif
 
 #include <cstdio>
 
@@ -73,6 +77,7 @@ QStringList filesIn(const QString& folder) {
                                   QDir::NoDotAndDotDot);
 }
 
+#ifdef Q_OS_UNIX
 // The records the writer of killAtAnyMoment writes, one for each number: every one different,
 // and of different sizes, so that a kill meets each part of a write.
 ClassRecord numbered(int n) {
@@ -90,6 +95,7 @@ int keepWriting(const QString& path) {
         std::fflush(stdout);
     }
 }
+#endif
 
 } // namespace
 
@@ -426,9 +432,9 @@ void TestClassRecord::damagedText() {
 // A writer killed at any moment leaves the last record it wrote or the one it was writing,
 // whole, never a part of one.
 void TestClassRecord::killAtAnyMoment() {
-#ifdef Q_OS_WIN
+#ifndef Q_OS_UNIX
     QSKIP("A kill that stops a process at once is POSIX's SIGKILL");
-#endif
+#else
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     const QString seedText = u"seed %1"_s.arg(seed);
@@ -457,12 +463,15 @@ void TestClassRecord::killAtAnyMoment() {
         QVERIFY2(reading.record == numbered(last) || reading.record == numbered(last + 1),
                  qPrintable(at));
     }
+#endif
 }
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+#ifdef Q_OS_UNIX
     if (argc == 3 && qstrcmp(argv[1], "--keep-writing") == 0)
         return keepWriting(QString::fromLocal8Bit(argv[2]));
+#endif
     TestClassRecord test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
