@@ -3,13 +3,14 @@
 // 10,000 names, 9,999 of them in the list, the record written after each add.
 //
 //   record_bench FOLDER TIMES
-//   -> add_off_us=… add_on_us=… extra_us=… bytes=… file_us=… file_synced_us=…
+//   -> add_off_us=… add_on_us=… extra_us=… bytes=… file_us=… file_synced_us=… read_us=…
 //
 // add_off_us: the add alone, an item appended to the list (and taken away again); add_on_us:
 // the same add followed by the record written whole (make, write, sync, rename); extra_us the
 // difference of the medians. Of the write: file_us, the record's bytes ready made put in place
 // by a QSaveFile without the sync, and file_synced_us the same with it, so that the sync's
-// share and that of making the text show. Each figure is the median of TIMES, interleaved.
+// share and that of making the text show; read_us, the record read back, as at start. Each
+// figure is the median of TIMES, interleaved.
 
 #include "class_list.h"
 #include "class_record.h"
@@ -74,7 +75,7 @@ int main(int argc, char* argv[]) {
         fail("cannot write the record");
     const QByteArray bytes = readAll(path);
 
-    std::vector<double> off, on, file, synced;
+    std::vector<double> off, on, file, synced, read;
     for (int i = 0; i < times; ++i) {
         auto start = Clock::now();
         record.winners.append(added);
@@ -95,12 +96,19 @@ int main(int argc, char* argv[]) {
         start = Clock::now();
         putInPlace(bytesPath, bytes, true);
         synced.push_back(microsecondsSince(start));
+
+        start = Clock::now();
+        const RecordReading reading = readClassRecord(path);
+        read.push_back(microsecondsSince(start));
+        if (reading.damaged || reading.record.winners.size() != record.winners.size())
+            fail("the record did not read back whole");
     }
     QFile::remove(path);
     QFile::remove(bytesPath);
     std::printf("add_off_us=%.1f\nadd_on_us=%.1f\nextra_us=%.1f\nbytes=%lld\nfile_us=%.1f\n"
-                "file_synced_us=%.1f\n",
+                "file_synced_us=%.1f\nread_us=%.1f\n",
                 median(off), median(on), median(on) - median(off),
-                static_cast<long long>(bytes.size()), median(file), median(synced));
+                static_cast<long long>(bytes.size()), median(file), median(synced),
+                median(read));
     return 0;
 }

@@ -65,6 +65,8 @@ QString countsText(qsizetype winners, qsizetype absent) {
 // A line holding no control character: no entry, date or switch has one.
 bool isPlainText(QStringView text) {
     for (const QChar c : text) {
+        if (isAsciiOrCommonHan(c.unicode()))
+            continue;
         if (c.category() == QChar::Other_Control || c == u'\u2028' || c == u'\u2029')
             return false;
     }
@@ -72,7 +74,7 @@ bool isPlainText(QStringView text) {
 }
 
 // "中奖 12 人，缺席 2 人": the counts, when the text is that.
-std::optional<std::pair<qsizetype, qsizetype>> countsOf(const QString& value) {
+std::optional<std::pair<qsizetype, qsizetype>> countsOf(QStringView value) {
     const QString winners = QStringLiteral("中奖 ");
     const QString absent = QStringLiteral(" 人，缺席 ");
     const QString end = QStringLiteral(" 人");
@@ -80,8 +82,9 @@ std::optional<std::pair<qsizetype, qsizetype>> countsOf(const QString& value) {
     if (!value.startsWith(winners) || !value.endsWith(end) || middle < 0)
         return std::nullopt;
     const qsizetype absentFrom = middle + absent.size();
-    const QString winnerDigits = value.mid(winners.size(), middle - winners.size());
-    const QString absentDigits = value.mid(absentFrom, value.size() - end.size() - absentFrom);
+    const QString winnerDigits = value.mid(winners.size(), middle - winners.size()).toString();
+    const QString absentDigits =
+        value.mid(absentFrom, value.size() - end.size() - absentFrom).toString();
     bool winnersRead = false;
     bool absentRead = false;
     const qsizetype winnerCount = winnerDigits.toLongLong(&winnersRead);
@@ -96,14 +99,13 @@ std::optional<std::pair<qsizetype, qsizetype>> countsOf(const QString& value) {
 // Reads the lines one after another into a record, noting anything that is not as written.
 class RecordParser {
 public:
-    // A line, or none for a line that is no text.
-    void line(const std::optional<QString>& line) {
-        const bool isFirst = std::exchange(first_, false);
-        if (!line || (isFirst && *line != heading()))
+    // A line that ended in a line end.
+    void line(QStringView text) {
+        if (std::exchange(first_, false)) {
+            if (text == heading())
+                return;
             damaged_ = true;
-        if (!line || (isFirst && *line == heading()))
-            return;
-        const QString& text = *line;
+        }
         if (text.isEmpty())
             return; // an empty line changes nothing
         if (ended_)
@@ -116,30 +118,36 @@ public:
         entry(text.left(equals), text.mid(equals + 1));
     }
 
-    // The part of a line after the last line end: only the counts may stand there (a file
-    // saved by an editor that ends with no line end); anything else was cut mid-way.
-    void lastPart(const std::optional<QString>& text) {
-        if (text && text->isEmpty())
+    // The part after the last line end: only the last line may stand there (a file saved by
+    // an editor that ends with no line end); anything else was cut mid-way.
+    void lastPart(QStringView text) {
+        if (text.isEmpty())
             return;
-        if (text && !first_ && text->startsWith(countsKey() + u'='))
+        if (!first_ && text.startsWith(countsKey() + u'='))
             line(text);
         else
             damaged_ = true;
     }
 
+    // A line, or the last part, that is no text.
+    void notText() {
+        first_ = false;
+        damaged_ = true;
+    }
+
     RecordReading finish() {
         RecordReading reading;
-        reading.record = record_;
+        reading.damaged = damaged_ || !switchRead_ || !ended_ || !countsMatch_;
         // The list is written only while the switch is on: a round whose switch line was
         // lost was kept with the switch on.
         if (!switchRead_ && !record_.winners.isEmpty())
-            reading.record.withoutRepeats = true;
-        reading.damaged = damaged_ || !switchRead_ || !ended_ || !countsMatch_;
+            record_.withoutRepeats = true;
+        reading.record = std::move(record_);
         return reading;
     }
 
 private:
-    void entry(const QString& key, const QString& value) {
+    void entry(QStringView key, QStringView value) {
         if (key == winnerKey())
             append(record_.winners, value, MaxWinners);
         else if (key == absentKey())
@@ -147,23 +155,23 @@ private:
         else if (key == switchKey())
             readSwitch(value);
         else if (key == dateKey())
-            readDate(value);
+            readDate(value.toString());
         else if (key == countsKey())
             readCounts(value);
-        // Any other name is from a newer program: what it means is not known here, and it
-        // harms nothing of what is.
+        // Any other name of one word is from a newer program: what it means is not known
+        // here, and it harms nothing of what is.
         else if (key.contains(u' '))
             damaged_ = true;
     }
 
-    void append(QStringList& list, const QString& value, int most) {
+    void append(QStringList& list, QStringView value, int most) {
         if (value.isEmpty() || list.size() >= most)
             damaged_ = true;
         else
-            list.append(value);
+            list.append(value.toString());
     }
 
-    void readSwitch(const QString& value) {
+    void readSwitch(QStringView value) {
         if (switchRead_ || (value != on() && value != off())) {
             damaged_ = true;
             return;
@@ -183,7 +191,7 @@ private:
         record_.absentDate = date;
     }
 
-    void readCounts(const QString& value) {
+    void readCounts(QStringView value) {
         const auto counts = countsOf(value);
         if (ended_ || !counts) {
             damaged_ = true;
@@ -203,23 +211,28 @@ private:
     bool damaged_ = false;
 };
 
-// Feeds the parser the lines of a text, QString or bytes, each line's text made by `decode`
-// (none for a line that is no text); a line ends in LF or CR LF.
-template <typename Text, typename Decode>
-void feedLines(RecordParser& parser, const Text& text, qsizetype from, Decode decode) {
+// Calls each(from, to, last) for the lines of a text, QString or bytes: a line ends in LF or
+// CR LF, which [from, to) leaves out; the last is what follows the last line end.
+template <typename Text, typename Each>
+void forEachLine(const Text& text, qsizetype from, Each each) {
+    using Unit = typename Text::value_type;
     for (;;) {
-        using Unit = typename Text::value_type;
         const qsizetype end = text.indexOf(Unit(u'\n'), from);
         const qsizetype lineEnd = end < 0 ? text.size() : end;
         const qsizetype textEnd =
             lineEnd > from && text[lineEnd - 1] == Unit(u'\r') ? lineEnd - 1 : lineEnd;
-        if (end < 0) {
-            parser.lastPart(decode(from, textEnd));
+        each(from, textEnd, end < 0);
+        if (end < 0)
             return;
-        }
-        parser.line(decode(from, textEnd));
         from = end + 1;
     }
+}
+
+void take(RecordParser& parser, QStringView line, bool last) {
+    if (last)
+        parser.lastPart(line);
+    else
+        parser.line(line);
 }
 
 RecordReading parse(const QByteArray& bytes) {
@@ -228,12 +241,16 @@ RecordReading parse(const QByteArray& bytes) {
     const qsizetype start = bytes.startsWith(mark) ? mark.size() : 0;
     // Decoded at once, as every whole record is; line by line only when some line is no text.
     if (const std::optional<QString> text = fromUtf8(bytes.mid(start))) {
-        feedLines(parser, *text, 0, [&](qsizetype from, qsizetype to) {
-            return std::optional<QString>(text->mid(from, to - from));
+        const QStringView view(*text);
+        forEachLine(*text, 0, [&](qsizetype from, qsizetype to, bool last) {
+            take(parser, view.mid(from, to - from), last);
         });
     } else {
-        feedLines(parser, bytes, start, [&](qsizetype from, qsizetype to) {
-            return fromUtf8(bytes.mid(from, to - from));
+        forEachLine(bytes, start, [&](qsizetype from, qsizetype to, bool last) {
+            if (const std::optional<QString> line = fromUtf8(bytes.mid(from, to - from)))
+                take(parser, *line, last);
+            else
+                parser.notText();
         });
     }
     return parser.finish();
