@@ -108,7 +108,6 @@ int main(int argc, char* argv[]) {
     std::printf("add_off_us=%.1f\nadd_on_us=%.1f\nextra_us=%.1f\nbytes=%lld\nfile_us=%.1f\n"
                 "file_synced_us=%.1f\nread_us=%.1f\n",
                 median(off), median(on), median(on) - median(off),
-                static_cast<long long>(bytes.size()), median(file), median(synced),
-                median(read));
+                static_cast<long long>(bytes.size()), median(file), median(synced), median(read));
     return 0;
 }

@@ -91,7 +91,8 @@ std::optional<std::pair<qsizetype, qsizetype>> countsOf(QStringView value) {
     const qsizetype absentCount = absentDigits.toLongLong(&absentRead);
     // Digits only, as written: no sign, no blanks, no leading zeros of a hand edit.
     if (!winnersRead || !absentRead || winnerCount < 0 || absentCount < 0 ||
-        QString::number(winnerCount) != winnerDigits || QString::number(absentCount) != absentDigits)
+        QString::number(winnerCount) != winnerDigits ||
+        QString::number(absentCount) != absentDigits)
         return std::nullopt;
     return std::pair{winnerCount, absentCount};
 }
@@ -198,8 +199,8 @@ private:
             return;
         }
         ended_ = true;
-        countsMatch_ = counts->first == record_.winners.size() &&
-                       counts->second == record_.absent.size();
+        countsMatch_ =
+            counts->first == record_.winners.size() && counts->second == record_.absent.size();
     }
 
     ClassRecord record_;
@@ -258,32 +259,36 @@ RecordReading parse(const QByteArray& bytes) {
 
 // "损坏的Vornask记录-初二(3)班（2026-12-26 10时30分）.txt", or with "（2）" and on before the
 // extension when that is taken: a name of no class list, record or export, since it begins
-// otherwise, and of no character Windows refuses.
+// otherwise, and of no character Windows refuses. Empty when all of them are taken.
 QString freeSetAsidePath(const QString& path, const QDateTime& now) {
     const QFileInfo info(path);
-    const QString stem = QStringLiteral("损坏的") + info.completeBaseName() +
-                         QStringLiteral("（%1）").arg(now.toString(QStringLiteral("yyyy-MM-dd HH时mm分")));
-    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    const QString stem =
+        QStringLiteral("损坏的") + info.completeBaseName() +
+        QStringLiteral("（%1）").arg(now.toString(QStringLiteral("yyyy-MM-dd HH时mm分")));
+    const QString suffix =
+        info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
     const QDir folder = info.absoluteDir();
-    for (int n = 1;; ++n) {
-        const QString name = n == 1 ? stem + suffix : stem + QStringLiteral("（%1）").arg(n) + suffix;
+    for (int n = 1; n <= 1000; ++n) {
+        const QString name =
+            n == 1 ? stem + suffix : stem + QStringLiteral("（%1）").arg(n) + suffix;
         const QString candidate = folder.filePath(name);
         // A name that is taken by anything, a broken link included, is not free.
         if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink())
             return candidate;
     }
+    return QString();
 }
 
 // Moves the damaged file out of the record's way, never over another file. When it cannot be
 // moved it stays where it is, and the next record written replaces it: the box has told of it.
 QString setAside(const QString& path, const QDateTime& now) {
     const QString target = freeSetAsidePath(path, now);
-    return QFile::rename(path, target) ? target : QString();
+    return !target.isEmpty() && QFile::rename(path, target) ? target : QString();
 }
 
 // The record's lines in one text, CR LF between them: its size counted first, then filled in,
-// encoded at once and handed to the system in one write. Appending line by line took three
-// quarters of the time a record of 10,000 lines is written in.
+// encoded at once and handed to the system in one write. Made as a list of lines, a record of
+// 10,000 lines took half as long again to write.
 QString recordText(const ClassRecord& record) {
     const QStringList& winners = record.withoutRepeats ? record.winners : QStringList();
     const QString separator = QStringLiteral("\r\n");
@@ -293,8 +298,7 @@ QString recordText(const ClassRecord& record) {
     if (record.absentDate.isValid())
         head.append(dateKey() + u'=' + record.absentDate.toString(Qt::ISODate));
     // The writer ends the last line.
-    const QString last =
-        countsKey() + u'=' + countsText(winners.size(), record.absent.size());
+    const QString last = countsKey() + u'=' + countsText(winners.size(), record.absent.size());
 
     qsizetype size = last.size();
     for (const QString& line : head)
@@ -305,7 +309,9 @@ QString recordText(const ClassRecord& record) {
         size += winner.size() + entry.size() + separator.size();
     QString text(size, Qt::Uninitialized);
     QChar* out = text.data();
-    const auto put = [&out](const QString& part) { out = std::copy(part.begin(), part.end(), out); };
+    const auto put = [&out](const QString& part) {
+        out = std::copy(part.begin(), part.end(), out);
+    };
     for (const QString& line : head) {
         put(line);
         put(separator);

@@ -149,10 +149,12 @@ void TestClassRecord::roundTrip_data() {
     QTest::newRow("off: the list is not kept, the absent are")
         << record(false, winners, {u"李四"_s, u"李四"_s}, day)
         << record(false, {}, {u"李四"_s, u"李四"_s}, day);
-    QTest::newRow("on, with the absent") << record(true, winners, {u"吴  迪"_s}, day)
-                                         << record(true, winners, {u"吴  迪"_s}, day);
-    QTest::newRow("absent of no day") << record(false, {}, {u"李四"_s}) << record(false, {}, {u"李四"_s});
-    QTest::newRow("a day with nobody absent") << record(false, {}, {}, day) << record(false, {}, {}, day);
+    QTest::newRow("on, with the absent")
+        << record(true, winners, {u"吴  迪"_s}, day) << record(true, winners, {u"吴  迪"_s}, day);
+    QTest::newRow("absent of no day")
+        << record(false, {}, {u"李四"_s}) << record(false, {}, {u"李四"_s});
+    QTest::newRow("a day with nobody absent")
+        << record(false, {}, {}, day) << record(false, {}, {}, day);
     // The largest record: a full list and a whole class absent, of the longest names.
     QStringList full;
     for (int i = 0; i < MaxWinners; ++i)
@@ -192,8 +194,8 @@ void TestClassRecord::readQuietly_data() {
     QByteArray lf = whole;
     QTest::newRow("LF line ends") << lf.replace("\r\n", "\n");
     QTest::newRow("no line end after the last line") << whole.chopped(2);
-    QTest::newRow("empty lines")
-        << QByteArray(whole).replace(utf8(u"\r\n中奖=吴"_s), utf8(u"\r\n\r\n\r\n中奖=吴"_s));
+    QTest::newRow("empty lines") << QByteArray(whole).replace(utf8(u"\r\n中奖=吴"_s),
+                                                              utf8(u"\r\n\r\n\r\n中奖=吴"_s));
     QTest::newRow("a line of a newer program")
         << QByteArray(whole).replace("\r\n共计", utf8(u"\r\n语音播报=开\r\n共计"_s));
 }
@@ -224,7 +226,8 @@ void TestClassRecord::damaged_data() {
     QTest::newRow("binary after a record") << whole + binary << all;
     // A winner's line saved by an editor in GBK: the line is lost, the rest is read.
     QTest::newRow("a line that is no UTF-8")
-        << QByteArray(whole).replace(utf8(u"中奖=张伟"_s), QByteArray("\xD6\xD0\xBD\xB1=\xD5\xC5\xCE\xB0"))
+        << QByteArray(whole).replace(utf8(u"中奖=张伟"_s),
+                                     QByteArray("\xD6\xD0\xBD\xB1=\xD5\xC5\xCE\xB0"))
         << record(true, all.winners.mid(0, 2), all.absent, all.absentDate);
     QTest::newRow("a line that is no record line")
         << replaced(u"中奖=张伟\r\n"_s, u"中奖=张伟\r\n还有王五\r\n"_s) << all;
@@ -234,14 +237,16 @@ void TestClassRecord::damaged_data() {
     // The list is written only while the switch is on: a round without its switch was kept on.
     QTest::newRow("a switch of an unknown value") << replaced(u"=开"_s, u"=也许"_s) << all;
     QTest::newRow("no switch") << replaced(u"不重复抽取=开\r\n"_s, QString()) << all;
-    QTest::newRow("two switches") << replaced(u"不重复抽取=开"_s, u"不重复抽取=开\r\n不重复抽取=关"_s)
+    QTest::newRow("two switches") << replaced(u"不重复抽取=开"_s,
+                                              u"不重复抽取=开\r\n不重复抽取=关"_s)
                                   << all;
     QTest::newRow("a day that is none")
         << replaced(u"2026-12-26"_s, u"2026-02-30"_s) << record(true, all.winners, all.absent);
     QTest::newRow("a day of another form")
         << replaced(u"2026-12-26"_s, u"2026/12/26"_s) << record(true, all.winners, all.absent);
-    QTest::newRow("an empty winner") << replaced(u"中奖=张伟"_s, u"中奖="_s)
-                                     << record(true, all.winners.mid(0, 2), all.absent, all.absentDate);
+    QTest::newRow("an empty winner")
+        << replaced(u"中奖=张伟"_s, u"中奖="_s)
+        << record(true, all.winners.mid(0, 2), all.absent, all.absentDate);
     QTest::newRow("a control character")
         << replaced(u"中奖=张伟"_s, u"中奖=张\a伟"_s)
         << record(true, all.winners.mid(0, 2), all.absent, all.absentDate);
@@ -253,7 +258,8 @@ void TestClassRecord::damaged_data() {
     QTest::newRow("two last lines") << whole + utf8(u"共计=中奖 3 人，缺席 1 人\r\n"_s) << all;
 
     // More winners than the list holds: those it holds are read.
-    QByteArray tooMany = Mark + utf8(u"Vornask抽签的记录，程序自动保存，请勿修改\r\n不重复抽取=开\r\n"_s);
+    QByteArray tooMany =
+        Mark + utf8(u"Vornask抽签的记录，程序自动保存，请勿修改\r\n不重复抽取=开\r\n"_s);
     QStringList most;
     for (int i = 0; i <= MaxWinners; ++i) {
         const QString name = QString::number(i);
@@ -265,7 +271,8 @@ void TestClassRecord::damaged_data() {
     QTest::newRow("more winners than the list holds") << tooMany << record(true, most);
     // Larger than any record: read no further than a record can reach.
     QByteArray huge = whole.chopped(utf8(u"共计=中奖 3 人，缺席 1 人\r\n"_s).size());
-    huge += QByteArray(4 * 1024 * 1024, '\n') + utf8(u"中奖=王五\r\n共计=中奖 4 人，缺席 1 人\r\n"_s);
+    huge +=
+        QByteArray(4 * 1024 * 1024, '\n') + utf8(u"中奖=王五\r\n共计=中奖 4 人，缺席 1 人\r\n"_s);
     QTest::newRow("too large") << huge << all;
 }
 
@@ -404,8 +411,7 @@ void TestClassRecord::damagedText_data() {
                        u"已另外保留在：\n"_s + shown}
         << QStringList{u"无法"_s};
     QTest::newRow("nothing read, not kept")
-        << ClassRecord() << QString()
-        << QStringList{u"其中没有能读出的内容"_s, u"无法另外保留"_s}
+        << ClassRecord() << QString() << QStringList{u"其中没有能读出的内容"_s, u"无法另外保留"_s}
         << QStringList{u"本轮"_s, u"缺席"_s};
     // Those of another day are not drawn from anyway; a list with the switch off is not kept.
     QTest::newRow("absent of another day, a list while off")
