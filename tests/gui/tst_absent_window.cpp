@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window of 今天缺席… on a screen of 1024 x 768 at 100 %: a class of 66 shows whole, a
-// larger one scrolls; the checks come back as flags on 确定, and as they were on 取消.
+// The window of 今天缺席… on a screen of 1024 x 768: at 100 % a class of 66 shows whole, a
+// larger one scrolls, and the window fits the screen at every scale; the checks come back as
+// flags on 确定, and as they were on 取消.
 
 #include "absent_window.h"
 #include "application.h"
@@ -55,7 +56,10 @@ public:
 private slots:
     void initTestCase() {
         setUpApplication();
-        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1024, 768));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal ratio = screen->devicePixelRatio();
+        QCOMPARE(QSize(int(screen->size().width() * ratio), int(screen->size().height() * ratio)),
+                 QSize(1024, 768));
     }
 
     void aClassOf66ShowsWhole_data();
@@ -83,6 +87,9 @@ void TestAbsentWindow::aClassOf66ShowsWhole() {
 
     const QRect screen = window.screen()->availableGeometry();
     QVERIFY2(screen.contains(window.frameGeometry()), "the window is larger than the screen");
+    // At 150 % the screen has room for fewer: those scroll, as a larger class does at 100 %.
+    if (window.screen()->devicePixelRatio() > 1)
+        QSKIP("66 names show whole at 100 %");
     const auto* area = window.findChild<QScrollArea*>();
     QVERIFY(!area->verticalScrollBar()->isVisible());
     QCOMPARE(area->verticalScrollBar()->maximum(), 0);
