@@ -20,8 +20,8 @@ constexpr QRgb Grey = 0x666666;
 
 // The parts of the line that follow the class's name, which may itself hold " · ".
 const QRegularExpression& counts() {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(.*)( · \\d+ 人(?: · 缺席 \\d+)?(?: · 还剩 \\d+ 人)?)$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(.*)( · \\d+ 人(?: · 缺席 \\d+)?(?: · 还剩 \\d+ 人)?)$"));
     return pattern;
 }
 

@@ -141,7 +141,8 @@ void TestAbsentWindow::saysWhatToDo() {
     QStringList texts;
     for (const QLabel* label : window.findChildren<QLabel*>())
         texts.append(label->text());
-    QVERIFY2(texts.contains(u"勾选今天缺席的同学，他们今天不会被抽到。"_s), qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.contains(u"勾选今天缺席的同学，他们今天不会被抽到。"_s),
+             qPrintable(texts.join(u'|')));
     QCOMPARE(button(window, QDialogButtonBox::Ok)->text(), u"确定"_s);
     QCOMPARE(button(window, QDialogButtonBox::Cancel)->text(), u"取消"_s);
 }
@@ -168,7 +169,8 @@ void TestAbsentWindow::okGivesTheChecks() {
 void TestAbsentWindow::cancelGivesTheFlagsItOpenedWith() {
     const QList<bool> opened = {true, false, false};
     for (const auto& [how, dismiss] :
-         {std::pair{"取消", +[](AbsentWindow& w) {
+         {std::pair{"取消",
+                    +[](AbsentWindow& w) {
                         QTest::mouseClick(button(w, QDialogButtonBox::Cancel), Qt::LeftButton);
                     }},
           std::pair{"Escape", +[](AbsentWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},

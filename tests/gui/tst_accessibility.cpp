@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "built.h"
 #include "files.h"
+#include "layout.h"
 #include "main_window_test_case.h"
 #include "qt_message_box.h"
 #include "qt_versions.h"
-#include "layout.h"
 #include "status_line.h"
 
 #include <QAccessible>
@@ -230,8 +230,8 @@ void TestAccessibility::theStatusLineIsHeardAtEachChange() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     nameChanges.clear();
     const QString longName = QString(40, QChar(u'班'));
-    const QStringList texts = {u"初二(3)班 · 52 人 · 还剩 31 人"_s, u"初二(3)班 · 52 人 · 还剩 30 人"_s,
-                               longName + u" · 43 人"_s};
+    const QStringList texts = {u"初二(3)班 · 52 人 · 还剩 31 人"_s,
+                               u"初二(3)班 · 52 人 · 还剩 30 人"_s, longName + u" · 43 人"_s};
     for (const QString& text : texts)
         line->setText(text);
     QStringList heard;

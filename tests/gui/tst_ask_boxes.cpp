@@ -97,8 +97,7 @@ void TestAskBoxes::onlyOkAnswersYes_data() {
     QTest::newRow("Escape") << AnswerBox([](QMessageBox& box) {
         QTest::keyClick(&box, Qt::Key_Escape);
     }) << false;
-    QTest::newRow("the close box")
-        << AnswerBox([](QMessageBox& box) { box.close(); }) << false;
+    QTest::newRow("the close box") << AnswerBox([](QMessageBox& box) { box.close(); }) << false;
 }
 
 void TestAskBoxes::onlyOkAnswersYes() {

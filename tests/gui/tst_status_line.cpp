@@ -84,7 +84,8 @@ void TestStatusLine::staysInTheStripBelowTheButtons() {
     QCOMPARE(line_->objectName(), QLatin1String(form1::StatusLine));
     QVERIFY(window_->rect().contains(place));
     for (const layout::Place& control : layout::mainWindowPlaces) {
-        if (qstrcmp(control.name, form1::Window) == 0 || qstrcmp(control.name, form1::StatusLine) == 0)
+        if (qstrcmp(control.name, form1::Window) == 0 ||
+            qstrcmp(control.name, form1::StatusLine) == 0)
             continue;
         QVERIFY2(!place.intersects(layout::mainWindow(control.name)), control.name);
     }
@@ -123,8 +124,8 @@ void TestStatusLine::showsTheWholeText() {
     line_->setText(name + counts);
     const QStringList shown = line_->shownLines();
     // Nothing left out; a second line begins with the counts.
-    const QStringList whole = lines == 1 ? QStringList{name + counts}
-                                         : QStringList{name, counts.mid(3)};
+    const QStringList whole =
+        lines == 1 ? QStringList{name + counts} : QStringList{name, counts.mid(3)};
     QCOMPARE(shown, whole);
     QVERIFY(!inkOnAnEdge(line_->grab().toImage(), qRgb(255, 255, 255)));
 }
