@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -145,7 +144,7 @@ AbsentWindow::AbsentWindow(const QString& className, const QStringList& entries,
     const QSize room = screen->availableGeometry().size();
     const int frame = 2 * area->frameWidth();
     const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-    const int roomWidth = room.width() - FrameWidth - 2 * Margin - frame - bar - Margin;
+    const int roomWidth = room.width() - FrameWidth - 2 * Margin - frame - bar;
     const int roomHeight = room.height() - FrameHeight - 2 * Margin - 2 * Spacing - frame -
                            hint->sizeHint().height() -
                            std::max(count->sizeHint().height(), buttons->sizeHint().height());
