@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "export_winners.h"
 
+#include "class_catalog.h"
 #include "placed_file.h"
 #include "texts.h"
 
@@ -49,10 +50,11 @@ QString report(const PlacedFile& placed) {
 } // namespace
 
 QString exportFileName() {
-    return QStringLiteral("Vornask中奖名单.txt");
+    return classExportFileName(defaultClassName());
 }
 
-ExportResult exportWinners(const ListControl& list, const Folders& folders, MessageBox& messages) {
+ExportResult exportWinners(const ListControl& list, const Folders& folders, MessageBox& messages,
+                           const QString& fileName) {
     QStringList lines;
     const int count = list.count();
     lines.reserve(count);
@@ -60,7 +62,7 @@ ExportResult exportWinners(const ListControl& list, const Folders& folders, Mess
         lines.append(list.item(i));
 
     const PlacedFile placed =
-        writeBesideProgram(folders, exportFileName(), lines, TextEncoding::Gbk);
+        writeBesideProgram(folders, fileName, lines, TextEncoding::Gbk);
     messages.show(report(placed), texts::notice());
     return {placed.written(), placed.last().path};
 }
