@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "export_winners.h"
 
-#include "class_catalog.h"
 #include "placed_file.h"
 #include "texts.h"
 
@@ -50,7 +49,7 @@ QString report(const PlacedFile& placed) {
 } // namespace
 
 QString exportFileName() {
-    return classExportFileName(defaultClassName());
+    return QStringLiteral("Vornask中奖名单.txt");
 }
 
 ExportResult exportWinners(const ListControl& list, const Folders& folders, MessageBox& messages,

@@ -9,7 +9,7 @@
 
 namespace vornask {
 
-// The export of the default class: "Vornask中奖名单.txt".
+// The export of the default class, "Vornask中奖名单.txt", after which the others are named.
 QString exportFileName();
 
 struct ExportResult {
