@@ -125,6 +125,7 @@ void ClassBook::leave() {
 }
 
 void ClassBook::comeIn(QStringList& notices) {
+    bool damaged = false;
     const auto known = others_.constFind(roster_.path());
     if (known != others_.constEnd()) {
         current_ = others_.take(roster_.path());
@@ -133,7 +134,8 @@ void ClassBook::comeIn(QStringList& notices) {
         current_.record = reading.record;
         if (!current_.record.withoutRepeats)
             current_.record.winners.clear();
-        if (reading.damaged)
+        damaged = reading.damaged;
+        if (damaged)
             notices.append(damagedRecordText(className(), reading));
     }
     // The absent of another day are present again.
@@ -148,20 +150,30 @@ void ClassBook::comeIn(QStringList& notices) {
     draw_.winners().replaceAll(record.winners);
     quiet_ = false;
     record.winners.clear();
+    // What could be read of a damaged record is whole on the disk again.
+    if (damaged)
+        notices.append(keepTelling());
+    notices.removeAll(QString());
 }
 
 void ClassBook::keep() {
+    const QString failure = keepTelling();
+    if (!failure.isEmpty())
+        messages_.showLatest(failure, texts::notice());
+}
+
+QString ClassBook::keepTelling() {
     // The class built in has no folder to keep anything in.
     if (roster_.path().isEmpty())
-        return;
+        return QString();
     ClassRecord record = current_.record;
     if (record.withoutRepeats)
         record.winners = recorded_.items();
     const FileAttempt attempt = writeClassRecord(recordPath(), record);
-    if (!attempt.written() && !current_.failureTold) {
-        current_.failureTold = true;
-        messages_.showLatest(unwritableRecord(className(), attempt), texts::notice());
-    }
+    if (attempt.written() || current_.failureTold)
+        return QString();
+    current_.failureTold = true;
+    return unwritableRecord(className(), attempt);
 }
 
 void ClassBook::remember() const {

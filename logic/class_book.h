@@ -86,6 +86,8 @@ private:
     void leave();
     void comeIn(QStringList& notices);
     void keep();
+    // Writes the record; what to tell the teacher, once for each class, when it cannot be.
+    QString keepTelling();
     void remember() const;
     void listChanged();
 
