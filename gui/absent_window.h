@@ -19,11 +19,16 @@ public:
     AbsentWindow(const QString& className, const QStringList& entries, const QList<bool>& absent,
                  QWidget* parent = nullptr);
 
-    // One flag for each entry: checked.
+    // One flag for each entry: checked; after 取消 (or Escape, or the close box), the flags it
+    // was opened with.
     QList<bool> absent() const;
+
+    void reject() override;
 
 private:
     QList<QCheckBox*> boxes_;
+    QList<bool> initial_;
+    int absentCount_ = 0;
 };
 
 } // namespace vornask

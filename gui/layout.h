@@ -34,8 +34,9 @@ inline constexpr Place mainWindowPlaces[] = {
     {form1::ExportButton, 8640, 3120, 1215, 495},
     {form1::SpeedCaption, 8640, 5040, 495, 255},
     {form1::SpeedBox, 9120, 4980, 735, 315},
-    // In the strip below 开始 and 抽签, clear of every control.
-    {form1::StatusLine, 120, 6300, 6360, 360},
+    // In the strip below 开始 and 抽签 and left of List1, clear of every control: two lines
+    // of small type.
+    {form1::StatusLine, 120, 6180, 6480, 630},
 };
 
 inline constexpr Place settingsWindowPlaces[] = {

@@ -50,6 +50,7 @@ inline constexpr char DownloadLink[] = "Label4";    // 点击下载
 namespace absent {
 inline constexpr char Window[] = "AbsentWindow";
 inline constexpr char PupilBox[] = "AbsentPupil"; // each pupil's check box, its text the entry
+inline constexpr char Count[] = "AbsentCount";     // 缺席 N 人
 } // namespace absent
 
 } // namespace vornask

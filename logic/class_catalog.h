@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,10 +29,18 @@ struct ClassFile {
     QString path; // the class list
 };
 
-// The class a file name is the list of; none for any other file.
+// ".txt": the ending of the class list's name, and of every file the program writes for a class.
+QString textFileEnding();
+// The endings of the files read as class lists, matched without regard to case, as Windows
+// does; the first is the one the program writes.
+QStringList classListEndings();
+
+// The class a file name is the list of; none for any other file, and for a file named after a
+// class the program names itself ("Vornask名单-默认名单.txt").
 std::optional<QString> classNameOfFile(const QString& fileName);
 
-// The files of a class, by its name: its class list, its export, its record.
+// The files of a class, by its name: its class list, its export, its record. The built-in
+// class has the default class's.
 QString classListFileName(const QString& className); // Vornask名单.txt, Vornask名单-‹班级›.txt
 QString classExportFileName(const QString& className); // Vornask中奖名单.txt, …-‹班级›.txt
 QString classRecordFileName(const QString& className); // Vornask记录.txt, Vornask记录-‹班级›.txt
@@ -40,7 +49,9 @@ QString classRecordFileName(const QString& className); // Vornask记录.txt, Vor
 // the documents folder when that does; empty when neither does.
 QString findClassFolder(const Folders& folders);
 
-// The classes in a folder: the default class first, then the others by name.
+// The classes in a folder: the default class first, then the others by name, runs of digits by
+// their value (初二(9)班 before 初二(10)班), the same on every system. Of files that Windows takes
+// for one (classNameKey), the first is the class.
 QList<ClassFile> listClasses(const QString& folder);
 
 // Two names Windows takes for one file name (differing only in case, or in the width of a

@@ -4,6 +4,7 @@
 #include "placed_file.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ struct RecordReading {
 // Reads a class's record. A damaged one loses nothing: what can be read is in the reading,
 // and the file itself is moved aside, under a name that is no class list, record or export.
 RecordReading readClassRecord(const QString& path);
+// The same, as at `now`, the moment the name of a damaged file kept aside tells of.
+RecordReading readClassRecord(const QString& path, const QDateTime& now);
 
 // Replaces the record whole: a kill or a power cut at any moment leaves this one or the one
 // before, never part of one. The list of winners is written only while withoutRepeats.

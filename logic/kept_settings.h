@@ -24,7 +24,7 @@ public:
     // what can be read of it, maybe nothing, and never stops the program.
     static KeptSettings read(const QString& folder);
 
-    // Empty when not set.
+    // Empty when not set. Of several lines of one name, the last counts.
     QString value(const QString& name) const;
     void setValue(const QString& name, const QString& value);
 
@@ -33,6 +33,8 @@ public:
     FileAttempt write(const QString& folder) const;
 
 private:
+    // The lines of the file in order: a name and its value, or for a line that sets nothing
+    // the program knows of (a note, a blank), no name and the line as it was.
     QList<QPair<QString, QString>> values_;
 };
 

@@ -5,8 +5,9 @@ namespace vornask {
 
 std::optional<QString> fromUtf8(const QByteArray& bytes) {
     // Qt puts U+FFFD in place of each byte sequence that is not UTF-8, and a text read here
-    // has no use for that character itself.
-    QString text = QString::fromUtf8(bytes);
+    // has no use for that character itself. The length is given: Qt 5 would otherwise end the
+    // text at its first zero byte, and take what follows for nothing.
+    QString text = QString::fromUtf8(bytes.constData(), bytes.size());
     if (text.contains(QChar::ReplacementCharacter))
         return std::nullopt;
     return text;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "built.h"
 #include "files.h"
+#include "layout.h"
 #include "main_window_test_case.h"
 #include "qt_message_box.h"
 #include "qt_versions.h"
+#include "status_line.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -73,6 +75,7 @@ private slots:
     void rollingIsAnnouncedAFewTimesASecond_data();
     void rollingIsAnnouncedAFewTimesASecond();
     void theBoxAboutTheClassListIsReadOutAtEachSave();
+    void theStatusLineIsHeardAtEachChange();
 
 private:
     // The names announced for Label2 since the test began.
@@ -216,6 +219,26 @@ void TestAccessibility::theBoxAboutTheClassListIsReadOutAtEachSave() {
     QCOMPARE(box->text(), u"名单已更新：共 2 人"_s);
     QCOMPARE(alerts, (QList<QObject*>{box, box}));
     box->button(QMessageBox::Ok)->click();
+}
+
+// Heard by its whole text, also where it is drawn cut short.
+void TestAccessibility::theStatusLineIsHeardAtEachChange() {
+    QWidget window;
+    window.resize(layout::mainWindow(form1::Window).size());
+    StatusLine* line = makeStatusLine(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    nameChanges.clear();
+    const QString longName = QString(40, QChar(u'班'));
+    const QStringList texts = {u"初二(3)班 · 52 人 · 还剩 31 人"_s,
+                               u"初二(3)班 · 52 人 · 还剩 30 人"_s, longName + u" · 43 人"_s};
+    for (const QString& text : texts)
+        line->setText(text);
+    QStringList heard;
+    for (const NameChange& change : nameChanges)
+        if (change.object == line)
+            heard.append(change.name);
+    QCOMPARE(heard, texts);
 }
 
 QTEST_MAIN(TestAccessibility)

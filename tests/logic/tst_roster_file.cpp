@@ -133,6 +133,10 @@ void TestRosterFile::refuses_data() {
     QTest::newRow("a full-width comma") << before + utf8(u"孙明轩，胡欣妍\r\n"_s) << 3 << u"逗号"_s;
     QTest::newRow("a control character")
         << before + utf8(u"孙明\u0007轩\r\n"_s) << 3 << u"控制字符 U+0007"_s;
+    // Read whole: Qt 5 would end a text at its first zero byte.
+    QTest::newRow("a zero byte") << before + utf8(u"孙明"_s) + QByteArray(1, '\0') +
+                                        utf8(u"轩\r\n赵六\r\n"_s)
+                                 << 3 << u"控制字符 U+0000"_s;
     QTest::newRow("an invisible one")
         << before + utf8(u"孙明\u200B轩\r\n"_s) << 3 << u"控制字符 U+200B"_s;
     QTest::newRow("a character GBK has no code for")

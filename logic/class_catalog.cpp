@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+#include "class_catalog.h"
+
+#include "export_winners.h"
+#include "folders.h"
+#include "roster_file.h"
+#include "text_decoding.h"
+
+#include <QDir>
+#include <QSet>
+#include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
+#include <tuple>
+
+namespace vornask {
+
+namespace {
+
+// A file name without its ending: the part every file of a class starts with.
+QString stem(const QString& fileName) {
+    return fileName.left(fileName.lastIndexOf(u'.'));
+}
+
+// What comes between the stem of a class's files and the ‹班级› of the class.
+const QChar NameMark = u'-';
+
+// The stem of a class's record; the class list's and the export's are their default files'.
+QString recordStem() {
+    return QStringLiteral("Vornask记录");
+}
+
+// The file of a class: the stem alone for the default class, else the stem, a mark and the
+// class. The built-in class has the default class's files: edited, it becomes that class, and
+// its export is where it was before the program knew of classes.
+QString fileOfClass(const QString& stemOfFile, const QString& className) {
+    const QString ending = textFileEnding();
+    if (className == defaultClassName() || className == builtInClassName())
+        return stemOfFile + ending;
+    return stemOfFile + NameMark + className + ending;
+}
+
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+// A name as runs of digits and runs of everything else, compared run by run: digits by their
+// value, the rest by code point, so that 初二(9)班 comes before 初二(10)班 on every system.
+int compareNatural(QStringView a, QStringView b) {
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        const auto [ca, ua] = codePointAt(a, i);
+        const auto [cb, ub] = codePointAt(b, j);
+        if (isDigit(ca) && isDigit(cb)) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && isDigit(a[endA].unicode()))
+                ++endA;
+            while (endB < b.size() && isDigit(b[endB].unicode()))
+                ++endB;
+            // Leading zeros add nothing to the value.
+            qsizetype startA = i;
+            qsizetype startB = j;
+            while (startA + 1 < endA && a[startA] == u'0')
+                ++startA;
+            while (startB + 1 < endB && b[startB] == u'0')
+                ++startB;
+            const qsizetype lengthA = endA - startA;
+            const qsizetype lengthB = endB - startB;
+            if (lengthA != lengthB)
+                return lengthA < lengthB ? -1 : 1;
+            const int digits = a.mid(startA, lengthA).compare(b.mid(startB, lengthB));
+            if (digits != 0)
+                return digits;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        i += ua;
+        j += ub;
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    // Alike but for leading zeros: the order is still one and the same everywhere.
+    return a.compare(b);
+}
+
+// A character that is no letter or sign at all (a tab, a line end); Windows takes none of those
+// below U+0020 in a file name.
+bool isControl(char32_t c) {
+    return c < 0x20 || QChar::category(c) == QChar::Other_Control;
+}
+
+// The printable characters Windows takes in no file name.
+const QString ForbiddenSigns = QStringLiteral("<>:\"/\\|?*");
+
+// One file found in the folder, with what decides which of its namesakes stands for the class.
+struct Found {
+    ClassFile file;
+    QString key;
+    int ending = 0;         // the place of its ending among the accepted ones
+    bool asWritten = false; // its stem and ending in the case the program writes them
+};
+
+} // namespace
+
+QString defaultClassName() {
+    return QStringLiteral("默认名单");
+}
+
+QString builtInClassName() {
+    return QStringLiteral("示例名单");
+}
+
+QString textFileEnding() {
+    const QString name = rosterFileName();
+    return name.mid(name.lastIndexOf(u'.'));
+}
+
+QStringList classListEndings() {
+    return {textFileEnding()};
+}
+
+std::optional<QString> classNameOfFile(const QString& fileName) {
+    const QString listStem = stem(rosterFileName());
+    if (!fileName.startsWith(listStem, Qt::CaseInsensitive))
+        return std::nullopt;
+    for (const QString& ending : classListEndings()) {
+        if (!fileName.endsWith(ending, Qt::CaseInsensitive) ||
+            fileName.size() < listStem.size() + ending.size())
+            continue;
+        const QString between =
+            fileName.mid(listStem.size(), fileName.size() - listStem.size() - ending.size());
+        if (between.isEmpty())
+            return defaultClassName();
+        if (between.size() < 2 || between[0] != NameMark)
+            return std::nullopt;
+        const QString name = between.mid(1);
+        // A file named after a class the program names itself would be taken for that one.
+        const QString key = classNameKey(name);
+        if (key == classNameKey(defaultClassName()) || key == classNameKey(builtInClassName()))
+            return std::nullopt;
+        return name;
+    }
+    return std::nullopt;
+}
+
+QString classListFileName(const QString& className) {
+    return fileOfClass(stem(rosterFileName()), className);
+}
+
+QString classExportFileName(const QString& className) {
+    return fileOfClass(stem(exportFileName()), className);
+}
+
+QString classRecordFileName(const QString& className) {
+    return fileOfClass(recordStem(), className);
+}
+
+QString findClassFolder(const Folders& folders) {
+    for (const QString& folder : {folders.programFolder(), folders.documentsFolder()}) {
+        if (!folder.isEmpty() && !listClasses(folder).isEmpty())
+            return folder;
+    }
+    return QString();
+}
+
+QList<ClassFile> listClasses(const QString& folder) {
+    if (folder.isEmpty())
+        return {};
+    const QDir dir(folder);
+    const QString listStem = stem(rosterFileName());
+    QStringList filters;
+    for (const QString& ending : classListEndings())
+        filters.append(listStem + u'*' + ending);
+    // Name filters match without regard to case, as Windows does.
+    const QStringList names = dir.entryList(filters, QDir::Files, QDir::Unsorted);
+
+    const QStringList endings = classListEndings();
+    QList<Found> found;
+    found.reserve(names.size());
+    for (const QString& fileName : names) {
+        const std::optional<QString> name = classNameOfFile(fileName);
+        if (!name)
+            continue;
+        Found one;
+        one.file = {*name, dir.filePath(fileName)};
+        one.key = classNameKey(*name);
+        for (int e = 0; e < endings.size(); ++e) {
+            if (fileName.endsWith(endings[e], Qt::CaseInsensitive)) {
+                one.ending = e;
+                one.asWritten = fileName.startsWith(listStem) && fileName.endsWith(endings[e]);
+                break;
+            }
+        }
+        found.append(std::move(one));
+    }
+    const QString defaultKey = classNameKey(defaultClassName());
+    std::sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
+        const bool aDefault = a.key == defaultKey;
+        const bool bDefault = b.key == defaultKey;
+        if (aDefault != bDefault)
+            return aDefault;
+        if (const int order = compareNatural(a.file.name, b.file.name); order != 0)
+            return order < 0;
+        return std::make_tuple(a.ending, !a.asWritten, a.file.path) <
+               std::make_tuple(b.ending, !b.asWritten, b.file.path);
+    });
+
+    // Files that Windows would take for one stand for one class: the first of them.
+    QList<ClassFile> classes;
+    classes.reserve(found.size());
+    QSet<QString> keys;
+    for (Found& one : found) {
+        if (keys.contains(one.key))
+            continue;
+        keys.insert(one.key);
+        classes.append(std::move(one.file));
+    }
+    return classes;
+}
+
+QString classNameKey(const QString& name) {
+    return name.normalized(QString::NormalizationForm_KC).toCaseFolded();
+}
+
+QString newClassNameProblem(const QString& typed, const QList<ClassFile>& existing) {
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return QStringLiteral("请写上班级的名称，例如：初二(3)班");
+    for (qsizetype i = 0; i < name.size();) {
+        const auto [c, units] = codePointAt(name, i);
+        i += units;
+        if (isControl(c))
+            return QStringLiteral("班级名称里有看不见的字符（例如制表符），请删掉后重新写。");
+        if (c < 0x80 && ForbiddenSigns.contains(QChar(static_cast<char16_t>(c)))) {
+            QStringList signs;
+            for (const QChar sign : ForbiddenSigns)
+                signs.append(sign);
+            return QStringLiteral("班级名称里不能有“%1”，请去掉或换成别的字。这些符号都不能用：%2")
+                .arg(QString(QChar(static_cast<char16_t>(c))), signs.join(u' '));
+        }
+    }
+    if (name.endsWith(u'.'))
+        return QStringLiteral("班级名称的最后不能是“.”，请去掉它，或在后面加上别的字。");
+    if (QStringView(name).toUcs4().size() > MaxClassNameLength)
+        return QStringLiteral("班级名称最多 %1 个字，请写短一些。").arg(MaxClassNameLength);
+    const QString key = classNameKey(name);
+    for (const QString& own : {defaultClassName(), builtInClassName()}) {
+        if (key == classNameKey(own))
+            return QStringLiteral("“%1”是程序自己用的名称，请换一个班级名称。").arg(own);
+    }
+    for (const ClassFile& other : existing) {
+        if (other.name == name)
+            return QStringLiteral("已经有班级“%1”了。请换一个名称，或在“班级”里选它。")
+                .arg(other.name);
+        if (classNameKey(other.name) == key)
+            return QStringLiteral("已经有班级“%1”，和“%2”只差在大小写或全角、半角上，"
+                                  "电脑会把它们当成同一个班级。请换一个名称。")
+                .arg(other.name, name);
+    }
+    return QString();
+}
+
+} // namespace vornask
