@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
-#include "class_roster.h"
+#include "class_start.h"
 #include "clock.h"
 #include "desktop_url_opener.h"
 #include "file_size_limit.h"
@@ -8,6 +8,7 @@
 #include "folders.h"
 #include "main_window.h"
 #include "qt_message_box.h"
+#include "roster_refusal.h"
 #include "random_source.h"
 #include "services.h"
 #include "session_bus.h"
@@ -28,8 +29,9 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     vornask::setUpApplication();
 
-    // The class list the teacher wrote, if there is one. A list with faults is not drawn from:
-    // the teacher is told which lines to correct, and the program ends.
+    // The class the teacher was last using, if there is a class list. A list with faults is not
+    // drawn from: the teacher is told which lines to correct, and the program draws from
+    // another class, or, with none that reads, ends.
     vornask::SystemFolders folders;
     vornask::StartingRoster start = vornask::findStartingRoster(folders);
     if (!start.roster) {
@@ -51,10 +53,11 @@ int main(int argc, char* argv[]) {
         .makeTimer = [](vornask::TimerRole) { return std::make_unique<vornask::PreciseTimer>(); },
         .editor = editor,
         .makeFileWatcher = [] { return std::make_unique<vornask::SystemFileWatcher>(); },
+        .clock = clock,
     };
 
     // Deletes itself when closed; the program ends when its last window has closed.
-    auto* window = new vornask::MainWindow(services, std::move(*start.roster));
+    auto* window = new vornask::MainWindow(services, std::move(*start.roster), start.notice);
     window->show();
     return QApplication::exec();
 }

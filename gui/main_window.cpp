@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window.h"
 
+#include "absent_window.h"
 #include "app_icon.h"
 #include "clickable_label.h"
 #include "design.h"
@@ -9,6 +10,7 @@
 #include "layout.h"
 #include "settings_window.h"
 #include "name_label.h"
+#include "status_line.h"
 #include "object_names.h"
 #include "on_top.h"
 #include "texts.h"
@@ -25,6 +27,7 @@
 #include <QShortcut>
 
 #include <iterator>
+#include <utility>
 
 namespace vornask {
 
@@ -42,12 +45,16 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-MainWindow::MainWindow(Services services, RosterInUse roster, QWidget* parent)
+MainWindow::MainWindow(Services services, RosterInUse roster, const QString& startNotice,
+                       QWidget* parent)
     : QWidget(parent), services_(std::move(services)), messages_(services_.makeMessageBox(*this)),
       roll_(services_.makeTimer(TimerRole::Roll)),
       classRoster_(std::move(roster), services_.folders, services_.editor,
                    services_.makeFileWatcher(), services_.makeTimer(TimerRole::ClassListSettle),
-                   *messages_) {
+                   *messages_),
+      newClass_(services_.folders, services_.editor, *messages_, services_.makeFileWatcher(),
+                services_.makeTimer(TimerRole::NewClassSettle)),
+      startNotice_(startNotice) {
     setObjectName(QLatin1String(form1::Window));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(layout::mainWindow(form1::Window).size());
@@ -128,12 +135,26 @@ void MainWindow::createControls() {
     drawnNameText_ = std::make_unique<LabelText>(*drawnName_, roll_);
     speedText_ = std::make_unique<LineEditText>(*speedBox_);
     winners_ = std::make_unique<ListWidgetControl>(*winnersList_);
-    classDraw_ = std::make_unique<ClassDraw>(services_.random, classRoster_, *winners_);
+    classBook_ = std::make_unique<ClassBook>(classRoster_, *winners_, services_.random, *messages_,
+                                             services_.clock, std::exchange(startNotice_, {}));
+
+    statusLine_ = makeStatusLine(*this);
+    connect(classBook_.get(), &ClassBook::changed, this, &MainWindow::showStatus);
+    showStatus();
+}
+
+void MainWindow::showStatus() {
+    statusLine_->setText(classBook_->statusText());
 }
 
 void MainWindow::createMenu() {
     menu_ = new QMenu(this);
     menu_->setObjectName(QLatin1String(form1::Menu));
+    // Its entries are the classes as they are when the menu opens.
+    classMenu_ = menu_->addMenu(QStringLiteral("班级"));
+    classMenu_->setObjectName(QLatin1String(form1::ClassMenu));
+    // Taller than the screen, with many classes, it scrolls instead of growing columns.
+    classMenu_->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     QAction* editRoster = menu_->addAction(QStringLiteral("编辑名单"));
     editRoster->setObjectName(QLatin1String(form1::EditRosterEntry));
     connect(editRoster, &QAction::triggered, this, [this] { classRoster_.edit(); });
@@ -143,8 +164,9 @@ void MainWindow::createMenu() {
     withoutRepeats_ = menu_->addAction(QString());
     withoutRepeats_->setObjectName(QLatin1String(form1::WithoutRepeatsEntry));
     withoutRepeats_->setCheckable(true);
-    connect(withoutRepeats_, &QAction::toggled, this,
-            [this](bool on) { classDraw_->setWithoutRepeats(on); });
+    // Triggered, not toggled: the check is also set to show the class chosen.
+    connect(withoutRepeats_, &QAction::triggered, this,
+            [this](bool on) { classBook_->setWithoutRepeats(on); });
     QAction* onTop = menu_->addAction(QStringLiteral("窗口置顶"));
     onTop->setObjectName(QLatin1String(form1::KeepOnTopEntry));
     onTop->setCheckable(true);
@@ -164,8 +186,44 @@ void MainWindow::createMenu() {
 }
 
 void MainWindow::refreshMenu() {
-    withoutRepeats_->setText(classDraw_->withoutRepeatsText());
+    refreshClassMenu();
+    withoutRepeats_->setText(classBook_->draw().withoutRepeatsText());
+    withoutRepeats_->setChecked(classBook_->withoutRepeats());
     rollAction_->setText(rollKeys().menuText(rollCaption()));
+}
+
+void MainWindow::refreshClassMenu() {
+    classMenu_->clear();
+    for (const ClassBook::Choice& choice : classBook_->choices()) {
+        QAction* entry = classMenu_->addAction(choice.text);
+        entry->setObjectName(QLatin1String(form1::ClassEntry));
+        entry->setCheckable(true);
+        entry->setChecked(choice.inUse);
+        connect(entry, &QAction::triggered, this, [this, path = choice.path] {
+            classBook_->choose(path);
+            // Chosen again, the class in use stays checked.
+            refreshClassMenu();
+        });
+    }
+    classMenu_->addSeparator();
+    QAction* newClass = classMenu_->addAction(QStringLiteral("新建班级…"));
+    newClass->setObjectName(QLatin1String(form1::NewClassEntry));
+    connect(newClass, &QAction::triggered, this, [this] { newClass_.start(classBook_->folder()); });
+    QAction* absent = classMenu_->addAction(QStringLiteral("今天缺席…"));
+    absent->setObjectName(QLatin1String(form1::AbsentEntry));
+    connect(absent, &QAction::triggered, this, &MainWindow::showAbsent);
+}
+
+void MainWindow::showAbsent() {
+    // Modal to this window, shown without a loop of its own; the entries are kept as they are
+    // now, should the class be saved again meanwhile.
+    const QStringList entries = classBook_->entries();
+    auto* window =
+        new AbsentWindow(classBook_->className(), entries, classBook_->absentFlags(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QDialog::accepted, this,
+            [this, window, entries] { classBook_->setAbsent(entries, window->absent()); });
+    window->open();
 }
 
 QString MainWindow::rollCaption() const {
@@ -181,31 +239,48 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu_->popup(event->globalPos());
 }
 
+bool MainWindow::drawOnce() {
+    const std::optional<QString> entry = classBook_->draw().draw();
+    if (entry) {
+        drawnNameText_->setText(*entry);
+    } else {
+        // Stopped before the box: the box waits for the teacher, and ticks would go on
+        // meanwhile. The name shown stays, and counts for nothing more.
+        classBook_->rollSettled();
+        roll_.stop();
+        messages_->show(classBook_->draw().nobodyText(), texts::notice());
+    }
+    drawnNameText_->settle();
+    return entry.has_value();
+}
+
+void MainWindow::addDrawn() {
+    addCurrentResult(*drawnNameText_, classBook_->draw().winners(), *messages_);
+}
+
 void MainWindow::wireEvents() {
-    // A click on 抽签 and a tick of the rolling draw do the same; so do both ways of adding.
-    const auto draw = [this] {
-        if (const std::optional<QString> entry = classDraw_->draw()) {
-            drawnNameText_->setText(*entry);
-        } else {
-            // Stopped before the box: the box waits for the teacher, and ticks would go on
-            // meanwhile. The name shown stays.
-            roll_.stop();
-            messages_->show(texts::everyoneDrawn(), texts::notice());
-        }
-        drawnNameText_->settle();
-    };
+    // A click on 抽签 and a tick of the rolling draw draw alike; with 不重复抽取 a draw that
+    // settles (抽签 while nothing rolls, the name a roll stops on) is added by itself, and the
+    // ways of adding do nothing more.
+    connect(drawButton_, &QPushButton::clicked, this, [this] {
+        if (drawOnce() && !roll_.isRolling() && classBook_->countsEachDraw())
+            addDrawn();
+    });
+    connect(&roll_, &Roll::ticked, this, [this] {
+        drawOnce();
+        if (roll_.isRolling())
+            classBook_->rollDrew();
+    });
     const auto add = [this] {
-        addCurrentResult(*drawnNameText_, classDraw_->winners(), *messages_);
+        if (!classBook_->countsEachDraw())
+            addDrawn();
     };
-    connect(drawButton_, &QPushButton::clicked, this, draw);
-    connect(&roll_, &Roll::ticked, this, draw);
     const auto showRollState = [this] { rollButton_->setText(rollCaption()); };
     connect(&roll_, &Roll::started, this, showRollState);
     connect(&roll_, &Roll::stopped, this, showRollState);
-    connect(clearListButton_, &QPushButton::clicked, this,
-            [this] { clearList(classDraw_->winners()); });
+    connect(clearListButton_, &QPushButton::clicked, this, [this] { classBook_->clearList(); });
     connect(deleteButton_, &QPushButton::clicked, this,
-            [this] { deleteSelected(classDraw_->winners()); });
+            [this] { deleteSelected(classBook_->draw().winners()); });
     connect(settingsButton_, &QPushButton::clicked, this, &MainWindow::showSettings);
     connect(addButton_, &QPushButton::clicked, this, add);
     connect(drawnName_, &ClickableLabel::clicked, this, add);
@@ -214,10 +289,14 @@ void MainWindow::wireEvents() {
     connect(quitButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(rollButton_, &QPushButton::clicked, this, [this] {
         startOrStop(roll_, *speedText_, *messages_);
+        if (!roll_.isRolling() && classBook_->rollSettled())
+            addDrawn();
         drawnNameText_->settle();
     });
-    connect(exportButton_, &QPushButton::clicked, this,
-            [this] { exportWinners(classDraw_->winners(), services_.folders, *messages_); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] {
+        exportWinners(classBook_->draw().winners(), services_.folders, *messages_,
+                      classBook_->exportFileName());
+    });
     pressWithKeys(rollButton_, rollKeys());
     pressWithKeys(addButton_, addKeys());
 }

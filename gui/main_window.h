@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "class_draw.h"
+#include "class_book.h"
 #include "class_roster.h"
+#include "new_class.h"
 #include "clicker_keys.h"
 #include "qt_controls.h"
 #include "rolling_draw.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QListWidget;
 class QLineEdit;
 class QMenu;
@@ -29,8 +31,10 @@ class SettingsWindow;
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
-    // Draws from the given class, the built-in one unless a class list was found.
-    explicit MainWindow(Services services, RosterInUse roster = {}, QWidget* parent = nullptr);
+    // Draws from the given class, the built-in one unless a class list was found; a notice of
+    // the start (findStartingRoster()) is shown once the window is there.
+    explicit MainWindow(Services services, RosterInUse roster = {},
+                        const QString& startNotice = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
 protected:
@@ -41,7 +45,13 @@ private:
     void createControls();
     void createMenu();
     void refreshMenu();
+    void refreshClassMenu();
+    void showStatus();
+    void showAbsent();
     void wireEvents();
+    // Whether a name was drawn.
+    bool drawOnce();
+    void addDrawn();
     void pressWithKeys(QPushButton* button, const ButtonKeys& keys);
     void setKeptOnTop(bool onTop);
     void showSettings();
@@ -61,10 +71,13 @@ private:
     NameLabel* drawnName_ = nullptr;         // Label2
     QListWidget* winnersList_ = nullptr;     // List1
     QLineEdit* speedBox_ = nullptr;          // Text1
+    QLabel* statusLine_ = nullptr;           // the class in use, its size, who is left
     std::unique_ptr<MessageBox> messages_;
     Roll roll_; // with Timer1
     ClassRoster classRoster_;
+    NewClass newClass_;
     QMenu* menu_ = nullptr;
+    QMenu* classMenu_ = nullptr;        // 班级
     QAction* withoutRepeats_ = nullptr; // 不重复抽取
     QAction* rollAction_ = nullptr;     // 开始 or 停止, with its keys
 
@@ -72,7 +85,8 @@ private:
     std::unique_ptr<LabelText> drawnNameText_;
     std::unique_ptr<LineEditText> speedText_;
     std::unique_ptr<ListWidgetControl> winners_;
-    std::unique_ptr<ClassDraw> classDraw_; // the winners list goes through it
+    std::unique_ptr<ClassBook> classBook_; // the winners list goes through its draw
+    QString startNotice_;
 
     // The settings window has no owner and may outlive this one; it is built anew once closed.
     QPointer<SettingsWindow> settingsWindow_;

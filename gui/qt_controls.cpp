@@ -70,4 +70,11 @@ void ListWidgetControl::clear() {
     list_.clear();
 }
 
+void ListWidgetControl::replaceAll(const QStringList& items) {
+    list_.clear();
+    list_.addItems(items);
+    if (list_.count() > 0)
+        list_.scrollToItem(list_.item(list_.count() - 1));
+}
+
 } // namespace vornask

@@ -56,6 +56,8 @@ public:
     void append(const QString& text) override;
     void removeAt(int position) override;
     void clear() override;
+    // Filled in one go: the view places the rows once.
+    void replaceAll(const QStringList& items) override;
 
 private:
     QListWidget& list_;

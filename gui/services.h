@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "clock.h"
 #include "file_watcher.h"
 #include "folders.h"
 #include "message_box.h"
@@ -18,8 +19,9 @@ namespace vornask {
 
 // What each timer of a main window is for, so that whoever makes it can tell them apart.
 enum class TimerRole {
-    Roll,           // Timer1: the rolling draw
-    ClassListSettle // the wait before a changed class list is read
+    Roll,            // Timer1: the rolling draw
+    ClassListSettle, // the wait before a changed class list is read
+    NewClassSettle   // the same for the list of a class made with 新建班级…, until it has names
 };
 
 // What the windows ask of the platform. The program's start owns these for the whole run,
@@ -36,6 +38,8 @@ struct Services {
     // Opens the class list for 编辑名单; the watcher tells of its saves.
     TextEditor& editor;
     std::function<std::unique_ptr<FileWatcher>()> makeFileWatcher;
+    // The day, for what is kept only for today (the absent pupils).
+    const Clock& clock = systemClock();
 };
 
 } // namespace vornask

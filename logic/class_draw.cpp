@@ -2,23 +2,62 @@
 #include "class_draw.h"
 
 #include "draw.h"
+#include "texts.h"
+
+#include <QHash>
 
 namespace vornask {
 
 ClassDraw::ClassDraw(RandomSource& random, const ClassRoster& classRoster, ListControl& winners)
     : random_(random), classRoster_(classRoster), undrawn_(classRoster.roster(), winners),
       winners_(winners, undrawn_) {
-    connect(&classRoster, &ClassRoster::replaced, this, [this] { undrawn_.rosterReplaced(); });
+    connect(&classRoster, &ClassRoster::replaced, this, [this] { countPresent(); });
 }
 
 QString ClassDraw::withoutRepeatsText() {
-    return QStringLiteral("不重复抽取（还剩 %1 人）").arg(undrawn_.count());
+    return QStringLiteral("不重复抽取（还剩 %1 人）").arg(undrawnCount());
+}
+
+void ClassDraw::setAbsent(const QStringList& absent) {
+    absent_ = absent;
+    countPresent();
+}
+
+void ClassDraw::countPresent() {
+    absentCount_ = 0;
+    present_.reset();
+    if (!absent_.isEmpty()) {
+        QHash<QString, int> left;
+        for (const QString& entry : absent_)
+            ++left[entry];
+        const QStringList& entries = classRoster_.roster().entries();
+        QStringList present;
+        present.reserve(entries.size());
+        for (const QString& entry : entries) {
+            const auto found = left.find(entry);
+            if (found != left.end() && *found > 0) {
+                --*found;
+                ++absentCount_;
+            } else {
+                present.append(entry);
+            }
+        }
+        if (absentCount_ > 0 && !present.isEmpty())
+            present_.emplace(std::move(present));
+    }
+    undrawn_.readFrom(drawnFrom());
 }
 
 std::optional<QString> ClassDraw::draw() {
+    if (everyoneAbsent())
+        return std::nullopt;
     if (!withoutRepeats_)
-        return drawEntry(random_, classRoster_.roster());
+        return drawEntry(random_, drawnFrom());
     return undrawn_.draw(random_);
+}
+
+QString ClassDraw::nobodyText() const {
+    return everyoneAbsent() ? texts::everyoneAbsent() : texts::everyoneDrawn();
 }
 
 } // namespace vornask

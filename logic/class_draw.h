@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,7 +16,8 @@ namespace vornask {
 
 // What 抽签 and every tick of a roll draw: independent draws from the class, or, with 不重复抽取,
 // draws among the entries not in the winners list, so that nobody is drawn twice until the
-// list lets them go again. The list is changed through winners(), which keeps the count.
+// list lets them go again. Pupils absent are drawn in neither way. The list is changed through
+// winners(), which keeps the count.
 class ClassDraw final : public QObject {
     Q_OBJECT
 public:
@@ -24,18 +26,38 @@ public:
     ListControl& winners() { return winners_; }
 
     void setWithoutRepeats(bool on) { withoutRepeats_ = on; }
+    bool withoutRepeats() const { return withoutRepeats_; }
     // "不重复抽取（还剩 N 人）": the entries not yet in the list.
     QString withoutRepeatsText();
+    // The entries present and not yet in the list.
+    int undrawnCount() { return everyoneAbsent() ? 0 : undrawn_.count(); }
 
-    // The entry drawn; none without repeats once the whole class is in the list.
+    // The entries of the pupils absent, once for each (namesakes as often as absent); those not
+    // in the class count for nobody.
+    void setAbsent(const QStringList& absent);
+    // The entries of the class absent.
+    int absentCount() const { return absentCount_; }
+
+    // The entry drawn; none when the whole class is absent, or without repeats once everyone
+    // present is in the list.
     std::optional<QString> draw();
+    // What a draw that gave none says, captioned texts::notice().
+    QString nobodyText() const;
 
 private:
+    void countPresent();
+    const Roster& drawnFrom() const { return present_ ? *present_ : classRoster_.roster(); }
+    bool everyoneAbsent() const { return absentCount_ == classRoster_.roster().size(); }
+
     RandomSource& random_;
     const ClassRoster& classRoster_;
     UndrawnEntries undrawn_;
     TalliedList winners_;
     bool withoutRepeats_ = false;
+    QStringList absent_;
+    int absentCount_ = 0;
+    // The class less its absent pupils, while some are absent and some are not.
+    std::optional<Roster> present_;
 };
 
 } // namespace vornask

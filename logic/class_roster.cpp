@@ -1,95 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "class_roster.h"
 
+#include "class_catalog.h"
 #include "placed_file.h"
+#include "roster_refusal.h"
 #include "texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace vornask {
-
-namespace {
-
-// The box of a refusal fits a small screen, 1024 x 768 at 150 %, above its task bar: it lays
-// the text out in rows of some RowWidth half-width characters (a Chinese one takes two), and
-// has room for MessageRows of them.
-constexpr int RowWidth = 40;
-constexpr int MessageRows = 20;
-// The runs of lines named for one reason; the others are counted.
-constexpr int ShownRuns = 3;
-
-int rowsOf(QStringView line) {
-    int width = 0;
-    for (const QChar c : line) {
-        if (!c.isLowSurrogate())
-            width += c.unicode() < 0x1100 ? 1 : 2;
-    }
-    return std::max(1, (width + RowWidth - 1) / RowWidth);
-}
-
-int rowsOf(const QStringList& lines) {
-    int rows = 0;
-    for (const QString& line : lines)
-        rows += rowsOf(line);
-    return rows;
-}
-
-QString faultLine(const RosterFault& fault) {
-    const QString lines = faultLinesText(fault, ShownRuns);
-    return lines.isEmpty() ? fault.text : lines + QStringLiteral("：") + fault.text;
-}
-
-// The file, the reasons it is refused for, as many as fit with the rest (the first always),
-// the count of the other faulty lines, and what the program does.
-QString refusal(const QString& path, const RosterReading& reading, const QString& outcome) {
-    const QStringList before{QStringLiteral("名单文件有误："), shownPath(path), QString()};
-    const QStringList after{QString(), outcome};
-    const QString further = QStringLiteral("……另有 %1 行有误");
-    int room = MessageRows - rowsOf(before) - rowsOf(after) - 1;
-    QStringList reasons;
-    int unlisted = reading.unlistedFaults;
-    for (const RosterFault& fault : reading.faults) {
-        const QString line = faultLine(fault);
-        if (!reasons.isEmpty() && rowsOf(line) > room) {
-            room = 0;
-            unlisted += fault.lines;
-            continue;
-        }
-        room -= rowsOf(line);
-        reasons.append(line);
-    }
-    if (unlisted > 0)
-        reasons.append(further.arg(unlisted));
-    return (before + reasons + after).join(QLatin1Char('\n'));
-}
-
-} // namespace
-
-QString rosterRefusalTitle() {
-    return QStringLiteral("名单有误");
-}
-
-StartingRoster findStartingRoster(const Folders& folders) {
-    for (const QString& folder : {folders.programFolder(), folders.documentsFolder()}) {
-        if (folder.isEmpty())
-            continue;
-        const QString path = QDir(folder).filePath(rosterFileName());
-        if (!QFileInfo::exists(path))
-            continue;
-        QByteArray bytes;
-        const RosterReading reading = readRosterFile(path, &bytes);
-        if (!reading.accepted())
-            return {std::nullopt,
-                    refusal(path, reading,
-                            QStringLiteral("请改正后保存，再打开程序。程序没有从这份名单抽取。"))};
-        return {RosterInUse{Roster(reading.entries), path, bytes}, QString()};
-    }
-    return {RosterInUse{}, QString()};
-}
 
 ClassRoster::ClassRoster(RosterInUse start, const Folders& folders, TextEditor& editor,
                          std::unique_ptr<FileWatcher> watcher, std::unique_ptr<Timer> settle,
@@ -107,6 +28,21 @@ ClassRoster::ClassRoster(RosterInUse start, const Folders& folders, TextEditor& 
         watcher_->watch(inUse_.path);
 }
 
+QString ClassRoster::className() const {
+    if (inUse_.path.isEmpty())
+        return builtInClassName();
+    return classNameOfFile(QFileInfo(inUse_.path).fileName()).value_or(defaultClassName());
+}
+
+void ClassRoster::switchTo(RosterInUse other) {
+    settle_->setEnabled(false);
+    inUse_ = std::move(other);
+    told_ = {};
+    if (!inUse_.path.isEmpty())
+        watcher_->watch(inUse_.path);
+    emit replaced();
+}
+
 void ClassRoster::edit() {
     if ((inUse_.path.isEmpty() || !QFileInfo::exists(inUse_.path)) && !writeClassList())
         return;
@@ -115,17 +51,20 @@ void ClassRoster::edit() {
     editor_.edit(path, [this, alive = std::weak_ptr<int>(alive_), path] {
         if (alive.expired())
             return;
-        messages_.show(
-            QStringLiteral("无法打开文本编辑器。请自己打开名单文件：\n%1").arg(shownPath(path)),
-            texts::notice());
+        messages_.show(texts::noTextEditor().arg(shownPath(path)), texts::notice());
     });
 }
 
 bool ClassRoster::writeClassList() {
-    // Where the export goes: the program's folder, or the documents folder of an installed
-    // program. UTF-8 with a byte-order mark and CR LF, which even Notepad on Windows 7 reads.
-    const PlacedFile placed = writeBesideProgram(
-        folders_, rosterFileName(), inUse_.roster.entries(), TextEncoding::Utf8WithMark);
+    // A class whose list has gone is written again where it was. Else where the export goes:
+    // the program's folder, or the documents folder of an installed program. UTF-8 with a
+    // byte-order mark and CR LF, which even Notepad on Windows 7 reads.
+    const QStringList& entries = inUse_.roster.entries();
+    PlacedFile placed;
+    if (!inUse_.path.isEmpty())
+        placed.beside = writeTextFile(inUse_.path, entries, TextEncoding::Utf8WithMark);
+    else
+        placed = writeBesideProgram(folders_, rosterFileName(), entries, TextEncoding::Utf8WithMark);
     if (!placed.written()) {
         // Both places, when both were tried: the teacher may be able to free either.
         const FileAttempt& beside = placed.beside;
@@ -140,6 +79,8 @@ bool ClassRoster::writeClassList() {
     inUse_.path = attempt.path;
     inUse_.bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     watcher_->watch(inUse_.path);
+    // The class has a list, and a name, of its own now.
+    emit replaced();
     return true;
 }
 
@@ -151,7 +92,7 @@ void ClassRoster::reread() {
     QByteArray bytes;
     const RosterReading reading = readRosterFile(inUse_.path, &bytes);
     if (!reading.accepted()) {
-        const QString told = refusal(inUse_.path, reading,
+        const QString told = rosterRefusal(inUse_.path, reading,
                                      QStringLiteral("程序仍从原来的名单抽取（共 %1 人）。"
                                                     "改正后保存，程序会重新读取。")
                                          .arg(inUse_.roster.size()));

@@ -25,19 +25,6 @@ struct RosterInUse {
     QByteArray bytes; // the file as it was read
 };
 
-// What the program starts with: the class list beside the program, else the one in the
-// documents folder, else the built-in class; or, for a class list that is refused, the message
-// that says why, to be shown captioned rosterRefusalTitle() before the program ends.
-struct StartingRoster {
-    std::optional<RosterInUse> roster;
-    QString refusal;
-};
-
-StartingRoster findStartingRoster(const Folders& folders);
-
-// "名单有误"
-QString rosterRefusalTitle();
-
 // The class being drawn from. 编辑名单 opens its class list in the system's editor, writing
 // the class out first if there is no list yet; each save is read again, and a good list is the
 // class from the next draw on. What a reading says goes into one box, which never keeps the
@@ -56,11 +43,18 @@ public:
 
     const Roster& roster() const { return inUse_.roster; }
     const QString& path() const { return inUse_.path; }
+    const RosterInUse& inUse() const { return inUse_; }
+    // builtInClassName() for the class built in, else the class of its list's file name.
+    QString className() const;
 
     void edit();
+    // Another class, read already, is the class from the next draw on; its list is watched
+    // from now on.
+    void switchTo(RosterInUse other);
 
 signals:
-    // A saved class list has become the class; said before the teacher is told.
+    // A saved class list, or another class, has become the class; said before the teacher is
+    // told.
     void replaced();
 
 private:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vornask {
 
@@ -24,6 +25,12 @@ public:
     virtual void append(const QString& text) = 0;
     virtual void removeAt(int position) = 0;
     virtual void clear() = 0;
+    // All items at once, as another class's list is shown.
+    virtual void replaceAll(const QStringList& items) {
+        clear();
+        for (const QString& item : items)
+            append(item);
+    }
 };
 
 } // namespace vornask

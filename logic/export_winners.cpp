@@ -52,7 +52,8 @@ QString exportFileName() {
     return QStringLiteral("Vornask中奖名单.txt");
 }
 
-ExportResult exportWinners(const ListControl& list, const Folders& folders, MessageBox& messages) {
+ExportResult exportWinners(const ListControl& list, const Folders& folders, MessageBox& messages,
+                           const QString& fileName) {
     QStringList lines;
     const int count = list.count();
     lines.reserve(count);
@@ -60,7 +61,7 @@ ExportResult exportWinners(const ListControl& list, const Folders& folders, Mess
         lines.append(list.item(i));
 
     const PlacedFile placed =
-        writeBesideProgram(folders, exportFileName(), lines, TextEncoding::Gbk);
+        writeBesideProgram(folders, fileName, lines, TextEncoding::Gbk);
     messages.show(report(placed), texts::notice());
     return {placed.written(), placed.last().path};
 }

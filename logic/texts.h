@@ -14,9 +14,18 @@ inline QString stop() {
 inline QString notice() {
     return QStringLiteral("提示");
 }
+// Said, captioned notice(), when the system has no program to open a class list with; %1 is
+// the list's path.
+inline QString noTextEditor() {
+    return QStringLiteral("无法打开文本编辑器。请自己打开名单文件：\n%1");
+}
 // Said, captioned notice(), by a draw without repeats that finds nobody left.
 inline QString everyoneDrawn() {
     return QStringLiteral("全班都已抽到。清除列表后重新开始。");
+}
+// Said, captioned notice(), by a draw when every pupil of the class is marked absent today.
+inline QString everyoneAbsent() {
+    return QStringLiteral("今天全班都记为缺席，没有人可以抽取。请在“班级”→“今天缺席…”中取消勾选。");
 }
 
 } // namespace vornask::texts

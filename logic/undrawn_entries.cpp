@@ -6,11 +6,16 @@
 namespace vornask {
 
 UndrawnEntries::UndrawnEntries(const Roster& roster, const ListControl& winners)
-    : roster_(roster), winners_(winners) {}
+    : roster_(&roster), winners_(winners) {}
 
 void UndrawnEntries::rosterReplaced() {
     counted_ = false;
     tallies_.clear();
+}
+
+void UndrawnEntries::readFrom(const Roster& roster) {
+    roster_ = &roster;
+    rosterReplaced();
 }
 
 void UndrawnEntries::listed(const QString& entry) {
@@ -46,7 +51,7 @@ void UndrawnEntries::listCleared() {
 int UndrawnEntries::count() {
     // Nobody listed: the whole class, which need not be counted for that.
     if (!counted_ && winners_.count() == 0)
-        return roster_.size();
+        return roster_->size();
     countAgainstList();
     return static_cast<int>(free_.size());
 }
@@ -56,7 +61,7 @@ std::optional<QString> UndrawnEntries::draw(RandomSource& random) {
     if (free_.empty())
         return std::nullopt;
     const int slot = drawPosition(random, static_cast<int>(free_.size())) - 1;
-    return roster_.entry(free_[static_cast<std::size_t>(slot)]);
+    return roster_->entry(free_[static_cast<std::size_t>(slot)]);
 }
 
 void UndrawnEntries::countAgainstList() {
@@ -64,9 +69,9 @@ void UndrawnEntries::countAgainstList() {
     if (counted_ && followed_ == winners_.count())
         return;
     tallies_.clear();
-    tallies_.reserve(roster_.size());
-    for (int position = 1; position <= roster_.size(); ++position)
-        tallies_[roster_.entry(position)].positions.push_back(position);
+    tallies_.reserve(roster_->size());
+    for (int position = 1; position <= roster_->size(); ++position)
+        tallies_[roster_->entry(position)].positions.push_back(position);
     freeAll();
     counted_ = true;
     followed_ = 0;
@@ -77,7 +82,7 @@ void UndrawnEntries::countAgainstList() {
 void UndrawnEntries::freeAll() {
     for (Tally& tally : tallies_)
         tally.listed = 0;
-    const auto size = static_cast<std::size_t>(roster_.size());
+    const auto size = static_cast<std::size_t>(roster_->size());
     free_.resize(size);
     slotOf_.resize(size);
     for (std::size_t i = 0; i < size; ++i) {
@@ -116,6 +121,11 @@ void TalliedList::removeAt(int position) {
 void TalliedList::clear() {
     list_.clear();
     undrawn_.listCleared();
+}
+
+void TalliedList::replaceAll(const QStringList& items) {
+    list_.replaceAll(items);
+    undrawn_.listReplaced();
 }
 
 } // namespace vornask

@@ -28,6 +28,11 @@ public:
 
     // The class is another: counted against the list when next asked.
     void rosterReplaced();
+    // The class is read from here from now on, and counted when next asked.
+    void readFrom(const Roster& roster);
+    void readFrom(Roster&&) = delete;
+    // The list's items were all replaced: counted again when next asked.
+    void listReplaced() { rosterReplaced(); }
     // The list has changed: its item added, or about to be removed, or all of them removed.
     void listed(const QString& entry);
     void unlisted(const QString& entry);
@@ -50,7 +55,7 @@ private:
     void take(int position);
     void giveBack(int position);
 
-    const Roster& roster_;
+    const Roster* roster_;
     const ListControl& winners_;
     bool counted_ = false;
     int followed_ = 0; // the items of the list as followed, to see a change made around it
@@ -70,6 +75,7 @@ public:
     void append(const QString& text) override;
     void removeAt(int position) override;
     void clear() override;
+    void replaceAll(const QStringList& items) override;
 
 private:
     ListControl& list_;

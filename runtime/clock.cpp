@@ -11,4 +11,13 @@ std::uint64_t SystemClock::ticks() const {
         duration_cast<nanoseconds>(high_resolution_clock::now().time_since_epoch()).count());
 }
 
+QDate SystemClock::today() const {
+    return QDate::currentDate();
+}
+
+const Clock& systemClock() {
+    static const SystemClock clock;
+    return clock;
+}
+
 } // namespace vornask

@@ -44,8 +44,9 @@ private:
     int& alive_;
 };
 
-// The timers a main window makes: Timer1, and the wait before a changed class list is read.
-inline constexpr int WindowTimers = 2;
+// The timers a main window makes: Timer1, and the waits before a changed class list is read, of
+// the class in use and of one made with 新建班级….
+inline constexpr int WindowTimers = 3;
 
 // The draws of the scripted random source, in turn: one of each kind of entry.
 inline const QList<int> ScriptedPositions = {1, 10, 43, 20, 7};
@@ -96,19 +97,23 @@ public:
 
     // The window's boxes are shown in messages, or made by makeMessageBox where one is given.
     // It draws from the given class, the built-in one by default.
-    explicit MainWindowHarness(MessageBoxMaker makeMessageBox, RosterInUse roster = {}) {
+    explicit MainWindowHarness(MessageBoxMaker makeMessageBox, RosterInUse roster = {},
+                               const QString& startNotice = QString()) {
         if (!makeMessageBox)
             makeMessageBox = [this](QWidget&) {
                 return std::make_unique<ForwardingMessageBox>(messages);
             };
         const auto makeTimer = [this](TimerRole role) {
             auto made = std::make_unique<WatchedTimer>(timersAlive);
-            (role == TimerRole::Roll ? timer : settle) = made.get();
+            (role == TimerRole::Roll              ? timer
+             : role == TimerRole::ClassListSettle ? settle
+                                                  : newClassSettle) = made.get();
             return made;
         };
         const auto makeWatcher = [this] {
             auto made = std::make_unique<FakeFileWatcher>();
-            watcher = made.get();
+            // The class in use's first, then that of 新建班级….
+            (watcher ? newClassWatcher : watcher) = made.get();
             return made;
         };
         form = new MainWindow(Services{.random = random,
@@ -117,8 +122,9 @@ public:
                                        .folders = folders,
                                        .makeTimer = makeTimer,
                                        .editor = editor,
-                                       .makeFileWatcher = makeWatcher},
-                              std::move(roster));
+                                       .makeFileWatcher = makeWatcher,
+                                       .clock = clock},
+                              std::move(roster), startNotice);
         form->show();
     }
 
@@ -188,6 +194,7 @@ public:
     }
 
     ScriptedRandom random{scriptedValues()};
+    FrozenClock clock;
     FakeMessageBox messages;
     FakeUrlOpener urls;
     FakeFolders folders;
@@ -195,7 +202,9 @@ public:
     FakeTextEditor editor;
     WatchedTimer* timer = nullptr;      // Timer1, valid while timersAlive > 0
     WatchedTimer* settle = nullptr;     // the wait before a changed class list is read
-    FakeFileWatcher* watcher = nullptr; // valid while the window is open
+    WatchedTimer* newClassSettle = nullptr;     // the same for a list made by 新建班级…
+    FakeFileWatcher* watcher = nullptr;         // valid while the window is open
+    FakeFileWatcher* newClassWatcher = nullptr; // the list made by 新建班级…
     QPointer<MainWindow> form;
 };
 

@@ -50,7 +50,7 @@ void TestMainWindowClassList::menuOpensOnTheGroundAndTheLabels() {
     QMenu* menu = h_->openMenu();
     QCOMPARE(menu != nullptr, opens);
     if (menu) {
-        QCOMPARE(menu->actions().first()->text(), u"编辑名单"_s);
+        QCOMPARE(menu->actions().first()->menu()->title(), u"班级"_s);
         menu->close();
     }
     // A right click changes nothing else.
@@ -85,7 +85,7 @@ void TestMainWindowClassList::editedClassIsDrawnFromTheNextDrawOn() {
     rightClick(h_->drawnName(), h_->drawnName()->rect().center());
     QMenu* menu = h_->openMenu();
     QVERIFY(menu);
-    menu->actions().first()->trigger();
+    menu->findChild<QAction*>(QLatin1String(form1::EditRosterEntry))->trigger();
     QCOMPARE(h_->editor.edited, QStringList{path});
     QCOMPARE(h_->watcher->watched, path);
 

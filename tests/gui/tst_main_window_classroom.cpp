@@ -138,16 +138,17 @@ void TestMainWindowClassroom::withoutRepeatsDrawsEveryoneOnce() {
 void TestMainWindowClassroom::aRollWithoutRepeatsRunsOut() {
     useFiveNames();
     h_->menuEntry(form1::WithoutRepeatsEntry)->trigger();
-    h_->click(form1::RollButton);
-    // The teacher picks each name as it rolls past, with a click on it.
+    // Each roll stops on a name, which goes into the list by itself.
     QSet<QString> picked;
     for (int i = 0; i < 5; ++i) {
+        h_->click(form1::RollButton);
         QVERIFY(h_->timer->step());
         QVERIFY(!picked.contains(h_->drawnName()->text()));
         picked.insert(h_->drawnName()->text());
-        h_->click(form1::DrawnName);
+        h_->click(form1::RollButton);
+        QCOMPARE(h_->listItems().size(), i + 1);
     }
-    QCOMPARE(h_->listItems().size(), 5);
+    h_->click(form1::RollButton);
     // The next tick finds nobody left: the roll stops before the box, and the name stays.
     const QString last = h_->drawnName()->text();
     h_->messages.onShow = [this] {

@@ -62,7 +62,8 @@ void TestMainWindowDesign::windowAtStart() {
         QVERIFY(!button->text().contains(u'&'));
     }
     QCOMPARE(form->findChildren<QPushButton*>().size(), 9);
-    QCOMPARE(form->findChildren<QLabel*>().size(), 3);
+    // Label1, Label2, Label3 and the status line.
+    QCOMPARE(form->findChildren<QLabel*>().size(), 4);
 
     // The menu of a right click, closed: its entries (a blank name is a separator), nothing
     // checked. After a tab, the keys that do the same.
@@ -70,12 +71,14 @@ void TestMainWindowDesign::windowAtStart() {
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
     const QStringList entries = {
-        u"EditRoster 编辑名单"_s,         u" "_s, u"WithoutRepeats 不重复抽取（还剩 43 人） [ ]"_s,
+        u"ClassMenu 班级"_s,              u"EditRoster 编辑名单"_s,         u" "_s, u"WithoutRepeats 不重复抽取（还剩 43 人） [ ]"_s,
         u"KeepOnTop 窗口置顶 [ ]"_s,      u" "_s, u"RollKeys 开始\tPageDown / →"_s,
         u"AddKeys 添加标签\tPageUp / ←"_s};
     QStringList shown;
     for (const QAction* action : menu->actions()) {
-        QString entry = action->objectName() + u' ' + action->text();
+        // The 班级 submenu by the menu's name.
+        const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+        QString entry = name + u' ' + action->text();
         if (action->isCheckable())
             entry += action->isChecked() ? u" [x]"_s : u" [ ]"_s;
         QCOMPARE(action->isSeparator(), entry == u" "_s);

@@ -5,6 +5,8 @@
 
 #include "application.h"
 #include "class_roster.h"
+#include "class_start.h"
+#include "roster_refusal.h"
 #include "fakes.h"
 #include "files.h"
 #include "qt_message_box.h"

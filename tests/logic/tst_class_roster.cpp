@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "class_roster.h"
+#include "class_start.h"
+#include "roster_refusal.h"
 #include "draw.h"
 #include "fakes.h"
 #include "files.h"

@@ -26,7 +26,9 @@ namespace vornask::test {
 class FrozenClock final : public Clock {
 public:
     std::uint64_t ticks() const override { return value; }
+    QDate today() const override { return date; }
     std::uint64_t value = 123456789;
+    QDate date{2027, 3, 1};
 };
 
 // Returns the given values in turn, then starts over.
