@@ -96,7 +96,9 @@ void TestAccessibility::everyControlIsNamedByItsText() {
         {u"Command4"_s, u"设置"_s},     {u"Command5"_s, u"添加标签"_s},
         {u"Command6"_s, u"清除标签"_s}, {u"Command7"_s, u"退出"_s},
         {u"Command8"_s, u"开始"_s},     {u"Command9"_s, u"导出到txt"_s},
-        {u"Label3"_s, u"速度"_s},       {u"Text1"_s, u"速度"_s}};
+        {u"Label3"_s, u"速度"_s},       {u"Text1"_s, u"速度"_s},
+        // The status line reads whole: which class, and how many.
+        {u"StatusLine"_s, u"示例名单 · %1 人"_s.arg(Roster::builtIn().size())}};
     const QHash<QString, QString> form2Names = {{u"Label1"_s, u"软件版本："_s},
                                                 {u"Label2"_s, vornask::test::builtVersion()},
                                                 {u"Label3"_s, u"新版下载："_s},
