@@ -67,7 +67,11 @@ echo "no class list: '示例名单 · 43 人', exported to Vornask中奖名单.t
 
 # The first class made: its list in the program's folder, drawn half through.
 e2e_new_class "$a" 1 "$work/a.txt"
-e2e_expect_class_list "$E2E_DIR/Vornask名单-$a.txt" "$work/a.txt"
+# Made beside the program, holding only the mark of UTF-8, so that Notepad saves it so.
+[ "$(tail -n 1 "$work/editor/paths")" = "$E2E_DIR/Vornask名单-$a.txt" ] ||
+    e2e_fail "the editor was given $(tail -n 1 "$work/editor/paths")"
+[ "$(xxd -p "$work/editor/given")" = efbbbf ] ||
+    e2e_fail "the new list held: $(xxd "$work/editor/given" | head -n 2)"
 e2e_expect_status "$a · 10 人" "made with 新建班级…"
 e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
 e2e_expect_status "$a · 10 人 · 还剩 10 人" "with 不重复抽取"
@@ -93,7 +97,8 @@ e2e_list_items | cmp -s - "$work/a-round.txt" || e2e_fail "$a shows another list
 expect_export "$a" "Vornask中奖名单-$a.txt" "$work/a-round.txt"
 echo "$a chosen again: its 5 back, exported to Vornask中奖名单-$a.txt"
 e2e_quit
-grep -qxF $'班级='"$a"$'\r' "$E2E_DIR/Vornask设置.txt" ||
+# Read as a teacher's Notepad reads it: the mark of UTF-8 first, if any, then lines 名称=值.
+sed '1s/^\xEF\xBB\xBF//' "$E2E_DIR/Vornask设置.txt" | grep -qxF $'班级='"$a"$'\r' ||
     e2e_fail "the settings do not name $a: $(cat -A "$E2E_DIR/Vornask设置.txt")"
 
 # Started again: the class in use and both rounds come back; nothing was set aside.

@@ -170,6 +170,16 @@ e2e_dismiss() {
     wait_until 10 e2e_no_window_named "$1" || e2e_fail "message box '$1' did not close"
 }
 
+# Answers the question titled $1 with 确定. 取消 is its default, which Return would choose, and
+# 确定 the button before it.
+e2e_confirm() {
+    local id
+    id="$(e2e_wait_for_title "$1")" || e2e_fail "no question '$1'"
+    xdotool windowfocus --sync "$id"
+    xdotool key shift+Tab space
+    wait_until 10 e2e_no_window_named "$1" || e2e_fail "the question '$1' did not close"
+}
+
 # Succeeds when no visible window's title contains $1.
 e2e_no_window_named() {
     ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
@@ -435,8 +445,9 @@ e2e_control_picture() {
 }
 
 # With the class list $1 in use and 不重复抽取 switched on from the menu: as many draws as the
-# class has names give each name once (抽签, then 添加标签), and one more draw gives the box
-# that says so. The list is cleared and 不重复抽取 switched off again afterwards.
+# class has names give each name once (抽签, each into the list by itself; 添加标签 then adds
+# nothing more), and one more draw gives the box that says so. The list is cleared (asked
+# first, while 不重复抽取 is on) and 不重复抽取 switched off again afterwards.
 e2e_draw_everyone_once() {
     local names="$1" size drawn
     size="$(wc -l <"$names")"
@@ -451,7 +462,8 @@ e2e_draw_everyone_once() {
     [ "$drawn" = "$(tr -d '\r' <"$names" | sort)" ] ||
         e2e_fail "$size draws without repeats gave: $(echo "$drawn" | tr '\n' ' ')"
     echo "without repeats: $(echo "$drawn" | tr '\n' ' ')then the box"
-    e2e_click Command2              # 清除列表
+    e2e_click Command2 # 清除列表
+    e2e_confirm 清除列表
     e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取 off
 }
 
@@ -536,9 +548,9 @@ e2e_list_items() {
 }
 
 # A stand-in for the desktop's text editor in folder $1: an xdg-open first on PATH that notes
-# each file it is given in $1/paths and saves the class in $1/next.txt over it at once, as
-# editors save, through a new file renamed over the old one. Before the program starts, which
-# finds it on its PATH.
+# each file it is given in $1/paths, keeps the bytes it found there in $1/given, and saves the
+# class in $1/next.txt over it at once, as editors save, through a new file renamed over the
+# old one. Before the program starts, which finds it on its PATH.
 e2e_stand_in_editor() {
     export E2E_EDITOR="$1"
     mkdir -p "$1/bin"
@@ -548,6 +560,7 @@ set -eu
 path="${1#file://}"
 printf -v path '%b' "${path//%/\\x}"
 echo "$path" >>"$E2E_EDITOR/paths"
+cp "$path" "$E2E_EDITOR/given"
 cp "$E2E_EDITOR/next.txt" "$path.saving"
 mv "$path.saving" "$path"
 SCRIPT
