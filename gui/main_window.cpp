@@ -297,6 +297,7 @@ void MainWindow::wireEvents() {
         exportWinners(classBook_->draw().winners(), services_.folders, *messages_,
                       classBook_->exportFileName());
     });
+    connect(&newClass_, &NewClass::saved, classBook_.get(), &ClassBook::useNewClass);
     pressWithKeys(rollButton_, rollKeys());
     pressWithKeys(addButton_, addKeys());
 }

@@ -237,6 +237,7 @@ struct Expected {
     int draws = 0;
     bool settingsOpen = false;
     bool withoutRepeats = false;
+    bool rollDrew = false; // a tick drew since the roll last stopped
 };
 
 // The one message an event may show.
@@ -271,9 +272,11 @@ private:
     void checkCoverage();
 
     void draw();
+    // Sets drew_: whether a name was drawn.
     void drawn();
     int undrawnCount() const;
     void add(const std::function<void()>& press);
+    void listDrawn();
     void roll(const std::function<void()>& press);
     void tick();
     void exportList();
@@ -315,6 +318,7 @@ private:
     int refusedAdds_ = 0;
     int refusedSpeeds_ = 0;
     int everyoneDrawn_ = 0;
+    bool drew_ = false; // the last draw gave a name
     int ticks_ = 0;
     int longestList_ = 0;
 };
@@ -460,22 +464,28 @@ QString Torture::entryOfDraw(int n) const {
     return builtInEntry(static_cast<int>(std::floor(r * float(Roster::builtIn().size()))) + 1);
 }
 
+// Without repeats a draw that settles, 抽签 while nothing rolls, goes into the list by itself.
 void Torture::draw() {
     h_->click(form1::DrawButton);
     drawn();
+    if (drew_ && e_.withoutRepeats && !e_.rolling)
+        listDrawn();
 }
 
 // What a draw, by 抽签 or a tick, leaves. Without repeats, which entry is drawn depends on
 // the order the program keeps the entries left in; that it is one of them is checked.
 void Torture::drawn() {
+    drew_ = false;
     if (!e_.withoutRepeats) {
         e_.label = entryOfDraw(e_.draws++);
+        drew_ = true;
         return;
     }
     if (undrawnCount() == 0) {
         notice_ = Notice::EveryoneDrawn;
         ++everyoneDrawn_;
         e_.rolling = false;
+        e_.rollDrew = false;
         return;
     }
     ++e_.draws;
@@ -483,6 +493,7 @@ void Torture::drawn() {
     TORTURE_VERIFY(Roster::builtIn().contains(label) && !e_.items.contains(label),
                    u"drawn without repeats: "_s + readable(label));
     e_.label = label;
+    drew_ = true;
 }
 
 // The entries of the class not in the list, each namesake on its own.
@@ -499,8 +510,14 @@ int Torture::undrawnCount() const {
     return count;
 }
 
+// Without repeats the ways of adding add nothing: the draws that settle are in the list.
 void Torture::add(const std::function<void()>& press) {
     press();
+    if (!e_.withoutRepeats)
+        listDrawn();
+}
+
+void Torture::listDrawn() {
     if (e_.label.isEmpty())
         return;
     if (e_.items.size() >= ListLimit) {
@@ -515,6 +532,9 @@ void Torture::roll(const std::function<void()>& press) {
     press();
     if (e_.rolling) {
         e_.rolling = false;
+        // The name the roll stops on is settled.
+        if (std::exchange(e_.rollDrew, false) && e_.withoutRepeats)
+            listDrawn();
         return;
     }
     const Speed& speed = speeds()[e_.speed];
@@ -539,6 +559,8 @@ void Torture::tick() {
     if (ticked) {
         ++ticks_;
         drawn();
+        if (drew_ && e_.rolling)
+            e_.rollDrew = true;
     }
 }
 
