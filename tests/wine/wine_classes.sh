@@ -5,7 +5,8 @@
 # 不重复抽取, each into its own list and its own export, Vornask中奖名单-‹班级›.txt; closed with
 # 退出 and started again, the class in use and both rounds come back, beside the program. The
 # lists are read through their exports (Qt answers screen readers on Windows through UI
-# Automation, which Wine 8 does not carry across processes).
+# Automation, which Wine 8 does not carry across processes); the status line, for the same
+# reason, by its pixels: the same class in the same state is drawn alike, another unlike.
 #
 #   wine_classes.sh TEMPLATE_FOLDER ZIP WINDOW_TEXTS_EXE
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -14,12 +15,14 @@ wine_portable_begin "$1" "$2"
 rm "$E2E_DIR/Vornask名单.txt" # no class list: the built-in class
 work="$VORNASK_WINE_DIR"
 
-# The program for .txt files: a batch file that saves C:\editor\next.txt over the file it is
-# given. Wine looks .txt up in HKEY_CLASSES_ROOT alone.
+# The program for .txt files: a batch file that keeps the file it is given as
+# C:\editor\given.txt and saves C:\editor\next.txt over it. Wine looks .txt up in
+# HKEY_CLASSES_ROOT alone.
 editor="$WINEPREFIX/drive_c/editor"
 mkdir "$editor"
 cat <<'BAT' | sed 's/$/\r/' >"$editor/edit.bat"
 @echo off
+copy /y "%~1" "%~dp0given.txt" >nul
 copy /y "%~dp0next.txt" "%~1" >nul
 BAT
 wine_run reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null
@@ -77,15 +80,40 @@ e2e_click Command5 # 添加标签
 e2e_click Command2 # 清除列表
 echo "the built-in class exported to Vornask中奖名单.txt"
 
+# The status line drawn now into $work/status-$1.png, once it is drawn otherwise than in
+# $work/status-$2.png, if given.
+status_drawn() {
+    if [ -z "${2:-}" ]; then
+        e2e_control_picture StatusLine "$work/status-$1.png"
+    else
+        wait_until 20 e2e_control_unlike StatusLine "$work/status-$2.png" "$work/status-$1.png" ||
+            e2e_fail "the status line in state $1 is drawn as in state $2"
+    fi
+}
+# Fails unless the status line comes to be drawn as in $work/status-$1.png; $2 says when.
+expect_status_drawn() {
+    wait_until 20 e2e_control_as StatusLine "$work/status-$1.png" "$work/status-now.png" ||
+        e2e_fail "$2: the status line is not drawn as before"
+}
+
+status_drawn builtin
 new_class 3ban 1 "$work/a.txt"
 cmp -s "$E2E_DIR/Vornask名单-3ban.txt" "$editor/next.txt" 2>/dev/null ||
     e2e_fail "Vornask名单-3ban.txt is not where the program writes, or not the class saved"
+[ "$(xxd -p "$editor/given.txt")" = efbbbf ] ||
+    e2e_fail "the new list held: $(xxd "$editor/given.txt" | head -n 2)"
+status_drawn 3ban builtin
 e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
+status_drawn 3ban-on 3ban
 draw_round 5 3ban 0 "$work/a.txt" "$work/a-round.txt"
+status_drawn 3ban-5 3ban-on
 new_class 5ban 1 "$work/b.txt"
+status_drawn 5ban 3ban-5
 e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
 draw_round 4 5ban 0 "$work/b.txt" "$work/b-round.txt"
+status_drawn 5ban-4 5ban
 e2e_class_menu_entry 1 # 3ban
+expect_status_drawn 3ban-5 "3ban chosen again"
 [ "$(exported 3ban)" = "$(cat "$work/a-round.txt")" ] || e2e_fail "3ban chosen again: $(exported 3ban)"
 for class in 3ban 5ban; do
     [ -s "$E2E_DIR/Vornask记录-$class.txt" ] || e2e_fail "no record of $class: $(ls "$E2E_DIR")"
@@ -95,10 +123,13 @@ echo "3ban: 5 of 10 drawn, 5ban: 4 of 8, each in its own export"
 
 # Started again: in 3ban with its round; 5ban with its own, drawn through.
 wine_launch "$E2E_DIR/vornask-draw.exe"
+expect_status_drawn 3ban-5 "started again"
 [ "$(exported 3ban)" = "$(cat "$work/a-round.txt")" ] || e2e_fail "3ban came back as: $(exported 3ban)"
 e2e_class_menu_entry 2 # 5ban
+expect_status_drawn 5ban-4 "5ban after the start"
 [ "$(exported 5ban)" = "$(cat "$work/b-round.txt")" ] || e2e_fail "5ban came back as: $(exported 5ban)"
 draw_round 4 5ban 4 "$work/b.txt" "$work/b-round.txt"
+status_drawn 5ban-8 5ban-4
 e2e_quit
 unexpected="$(ls "$E2E_DIR" | grep -vxE 'vornask-draw\.exe|使用说明\.txt|output\.log|Vornask设置\.txt|Vornask中奖名单\.txt|Vornask(名单|记录|中奖名单)-[35]ban\.txt' || true)"
 [ -z "$unexpected" ] || e2e_fail "files set aside or left over: $unexpected"
