@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_window_harness.h"
 
+#include "class_start.h"
 #include "services.h"
 
 #include <QApplication>
@@ -46,8 +47,13 @@ MainWindowHarness::MainWindowHarness(RosterInUse roster,
         fail(QStringLiteral("cannot make a temporary folder"));
     folders_.program = folder_.path();
     folders_.documents = folder_.path();
-    if (prepare)
+    if (prepare) {
         prepare(folder_.path());
+        StartingRoster start = findStartingRoster(folders_);
+        if (!start.roster)
+            fail(QStringLiteral("no class to start with: %1").arg(start.refusal));
+        roster = std::move(*start.roster);
+    }
     const Services services{
         .random = random_,
         .makeMessageBox =

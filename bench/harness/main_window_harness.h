@@ -56,7 +56,8 @@ protected:
 class MainWindowHarness {
 public:
     // `prepare` is given the program's folder before the window is built, to put files there
-    // (class lists beside the program).
+    // (class lists beside the program); the window then starts with the class the program
+    // would start with, found there, instead of `roster`.
     explicit MainWindowHarness(RosterInUse roster = {},
                                const std::function<void(const QString& folder)>& prepare = {});
     ~MainWindowHarness();
