@@ -8,6 +8,7 @@
 #include "download_url.h"
 #include "export_winners.h"
 #include "layout.h"
+#include "scrolling_menu.h"
 #include "settings_window.h"
 #include "name_label.h"
 #include "status_line.h"
@@ -153,8 +154,7 @@ void MainWindow::createMenu() {
     // Its entries are the classes as they are when the menu opens.
     classMenu_ = menu_->addMenu(QStringLiteral("班级"));
     classMenu_->setObjectName(QLatin1String(form1::ClassMenu));
-    // Taller than the screen, with many classes, it scrolls instead of growing columns.
-    classMenu_->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    makeScrolling(*classMenu_);
     QAction* editRoster = menu_->addAction(QStringLiteral("编辑名单"));
     editRoster->setObjectName(QLatin1String(form1::EditRosterEntry));
     connect(editRoster, &QAction::triggered, this, [this] { classRoster_.edit(); });
@@ -199,10 +199,11 @@ void MainWindow::refreshClassMenu() {
         entry->setObjectName(QLatin1String(form1::ClassEntry));
         entry->setCheckable(true);
         entry->setChecked(choice.inUse);
-        connect(entry, &QAction::triggered, this, [this, path = choice.path] {
+        connect(entry, &QAction::triggered, this, [this, entry, path = choice.path] {
             classBook_->choose(path);
-            // Chosen again, the class in use stays checked.
-            refreshClassMenu();
+            // Chosen again, or refused, the entry says what is in use; the menu is rebuilt when
+            // it next opens.
+            entry->setChecked(classBook_->isInUse(path));
         });
     }
     classMenu_->addSeparator();

@@ -84,6 +84,10 @@ QList<ClassBook::Choice> ClassBook::choices() {
     return found;
 }
 
+bool ClassBook::isInUse(const QString& path) const {
+    return path.isEmpty() ? roster_.path().isEmpty() : sameFile(path, roster_.path());
+}
+
 void ClassBook::choose(const QString& path) {
     if (path.isEmpty() || sameFile(path, roster_.path()))
         return;

@@ -46,6 +46,7 @@ public:
     QString exportFileName() const;
 
     QList<Choice> choices();
+    bool isInUse(const QString& path) const;
     // The class of that list from the next draw on, its list shown; a refused one is not, and
     // the teacher is told why.
     void choose(const QString& path);

@@ -177,7 +177,7 @@ void TestMainWindowClasses::settledDrawsCountOnceAndClearingAsks() {
 }
 
 void TestMainWindowClasses::aNewClassIsDrawnFromOnceSavedWithNames() {
-    h_->messages.lines = {u"初二/5班"_s, u" 初二(5)班 "_s};
+    h_->messages.lines = QStringList{u"初二/5班"_s, u" 初二(5)班 "_s};
     h_->menuEntry(form1::NewClassEntry)->trigger();
     // The name Windows takes in no file name is refused, and asked for again.
     QCOMPARE(h_->messages.asked.size(), 2);
