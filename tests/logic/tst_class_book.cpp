@@ -94,6 +94,7 @@ private slots:
     void startsWithTheClassLastInUse();
     void aRefusedClassToStartWithGivesWayToOneThatReads();
     void switchingKeepsEachClassItsOwnList();
+    void aClassEditedMeanwhileIsReadAgain();
     void aRoundWithoutRepeatsComesBackAtTheNextStart();
     void withRepeatsNothingOfTheListIsKept();
     void clearingARoundAsksFirst();
@@ -202,6 +203,29 @@ void TestClassBook::switchingKeepsEachClassItsOwnList() {
     QVERIFY(f.messages.shown.isEmpty());
 
     QCOMPARE(f.start().statusText(), u"初二(3)班 · 2 人"_s);
+}
+
+void TestClassBook::aClassEditedMeanwhileIsReadAgain() {
+    // Saved while another class was in use, with the same size and time of change: only the
+    // bytes tell the list is another.
+    Folder f;
+    ClassBook& book = f.start();
+    const QString other = f.path(u"Vornask名单-初二(3)班.txt"_s);
+    book.choose(other);
+    book.choose(f.path(u"Vornask名单.txt"_s));
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    const QStringList renamed = {u"孙八九"_s, u"周九十"_s};
+    QCOMPARE(listOf(renamed).size(), listOf(ClassB).size());
+    QVERIFY(file.write(listOf(renamed)) == listOf(renamed).size());
+    QVERIFY(file.flush()); // else the write at close would set the time anew
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+
+    book.choose(other);
+    QVERIFY(renamed.contains(book.draw().draw().value_or(QString())));
+    QCOMPARE(book.statusText(), u"初二(3)班 · 2 人"_s);
 }
 
 void TestClassBook::aRoundWithoutRepeatsComesBackAtTheNextStart() {
