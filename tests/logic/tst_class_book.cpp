@@ -3,6 +3,7 @@
 // own list, what is kept of each between lessons, and who is absent today.
 #include "class_book.h"
 #include "class_catalog.h"
+#include "class_record.h"
 #include "class_start.h"
 #include "fakes.h"
 #include "files.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -410,6 +413,19 @@ void TestClassBook::theAbsentAreForgottenOnAnotherDay() {
     ClassBook& tomorrow = f.start();
     QCOMPARE(tomorrow.statusText(), u"默认名单 · 3 人"_s);
     QCOMPARE(tomorrow.absentFlags(), (QList<bool>{false, false, false}));
+
+    // Left open overnight: the next draw is of the whole class again, and says so.
+    tomorrow.setAbsent(tomorrow.entries(), {true, true, false});
+    QSignalSpy changed(&tomorrow, &ClassBook::changed);
+    f.clock.date = f.clock.date.addDays(1);
+    QSet<QString> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(tomorrow.drawEntry().value_or(QString()));
+    QCOMPARE(drawn.size(), 3);
+    QCOMPARE(tomorrow.statusText(), u"默认名单 · 3 人"_s);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(readClassRecord(f.path(classRecordFileName(defaultClassName()))).record.absent,
+             QStringList());
 }
 
 void TestClassBook::aClassAllAbsentDrawsNobody() {
