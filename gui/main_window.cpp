@@ -241,7 +241,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool MainWindow::drawOnce() {
-    const std::optional<QString> entry = classBook_->draw().draw();
+    const std::optional<QString> entry = classBook_->drawEntry();
     if (entry) {
         drawnNameText_->setText(*entry);
     } else {

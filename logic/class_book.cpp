@@ -142,12 +142,8 @@ void ClassBook::comeIn(QStringList& notices) {
         if (damaged)
             notices.append(damagedRecordText(className(), reading));
     }
-    // The absent of another day are present again.
+    forgetAbsentOfAnotherDay();
     ClassRecord& record = current_.record;
-    if (record.absentDate != clock_.today()) {
-        record.absentDate = QDate();
-        record.absent.clear();
-    }
     draw_.setWithoutRepeats(record.withoutRepeats);
     draw_.setAbsent(record.absent);
     quiet_ = true;
@@ -211,6 +207,26 @@ void ClassBook::clearList() {
 
 bool ClassBook::rollSettled() {
     return std::exchange(rollDrew_, false) && countsEachDraw();
+}
+
+bool ClassBook::forgetAbsentOfAnotherDay() {
+    ClassRecord& record = current_.record;
+    if (record.absentDate == clock_.today())
+        return false;
+    const bool hadAbsent = !record.absent.isEmpty();
+    record.absentDate = QDate();
+    record.absent.clear();
+    return hadAbsent;
+}
+
+std::optional<QString> ClassBook::drawEntry() {
+    // A program left open overnight: the absent of yesterday are present again.
+    if (forgetAbsentOfAnotherDay()) {
+        draw_.setAbsent({});
+        keep();
+        emit changed();
+    }
+    return draw_.draw();
 }
 
 QList<bool> ClassBook::absentFlags() const {

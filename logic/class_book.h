@@ -39,6 +39,8 @@ public:
 
     // Draws from the class in use; its winners() is the list.
     ClassDraw& draw() { return draw_; }
+    // A draw from the class in use, as of today.
+    std::optional<QString> drawEntry();
 
     QString className() const { return roster_.className(); }
     // The folder of the classes; empty while the class built in is in use.
@@ -91,6 +93,8 @@ private:
     QString keepTelling();
     void remember() const;
     void listChanged();
+    // Whether the class's absent were of another day, and are forgotten.
+    bool forgetAbsentOfAnotherDay();
 
     ClassRoster& roster_;
     MessageBox& messages_;

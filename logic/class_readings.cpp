@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "class_readings.h"
 
+#include "file_reading.h"
+
 #include <QFileInfo>
 
 namespace vornask {
@@ -13,11 +15,13 @@ std::optional<ClassReadings::Stamp> ClassReadings::stampOf(const QString& path) 
 }
 
 ClassReadings::Reading ClassReadings::read(const QString& path) {
-    const std::optional<Stamp> stamp = stampOf(path);
-    if (stamp) {
-        const auto kept = rosters_.constFind(path);
-        if (kept != rosters_.constEnd() && kept->first == *stamp)
-            return {kept->second, {}};
+    // A list kept is used while the file holds the same bytes: reading them is cheap, taking
+    // them apart is not, and a save that keeps the size and the time of change is still seen.
+    const auto kept = rosters_.constFind(path);
+    if (kept != rosters_.constEnd()) {
+        const FileContent content = readRegularFile(path, MaxRosterFileBytes);
+        if (content.problem == FileProblem::None && content.bytes == kept->bytes)
+            return {*kept, {}};
     }
     QByteArray bytes;
     RosterReading reading = readRosterFile(path, &bytes);
@@ -26,9 +30,7 @@ ClassReadings::Reading ClassReadings::read(const QString& path) {
         return {std::nullopt, std::move(reading)};
     }
     RosterInUse roster{Roster(std::move(reading.entries)), path, bytes};
-    // A list changed while it was read is read again next time.
-    if (stamp && stampOf(path) == stamp)
-        rosters_.insert(path, {*stamp, roster});
+    rosters_.insert(path, roster);
     return {std::move(roster), {}};
 }
 
@@ -45,12 +47,8 @@ bool ClassReadings::isRefused(const QString& path) {
 }
 
 void ClassReadings::keep(const RosterInUse& roster) {
-    if (roster.path.isEmpty())
-        return;
-    // Saved since it was read, the list is read again when wanted (the same size: rarely).
-    const std::optional<Stamp> stamp = stampOf(roster.path);
-    if (stamp && stamp->size == roster.bytes.size())
-        rosters_.insert(roster.path, {*stamp, roster});
+    if (!roster.path.isEmpty())
+        rosters_.insert(roster.path, roster);
 }
 
 } // namespace vornask

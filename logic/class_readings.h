@@ -12,9 +12,9 @@
 
 namespace vornask {
 
-// The class lists of the folder as last read, each read again only once its size or time of
-// change differ: switching back to a class costs no reading, and the 班级 menu marks the
-// refused lists without reading every list each time it opens.
+// The class lists of the folder as last read: switching back to a class takes its list apart
+// again only when its bytes differ, and the 班级 menu marks the refused lists without reading
+// every list each time it opens (once its size or time of change differ).
 class ClassReadings {
 public:
     struct Reading {
@@ -26,7 +26,7 @@ public:
     Reading read(const QString& path);
     // Whether the list at `path` is there and refused; its names are not kept.
     bool isRefused(const QString& path);
-    // A class read elsewhere, kept as if read here, while its list is as it is now.
+    // A class read elsewhere, kept as if read here.
     void keep(const RosterInUse& roster);
 
 private:
@@ -37,7 +37,7 @@ private:
     };
     static std::optional<Stamp> stampOf(const QString& path);
 
-    QHash<QString, std::pair<Stamp, RosterInUse>> rosters_;
+    QHash<QString, RosterInUse> rosters_;
     QHash<QString, std::pair<Stamp, bool>> refused_;
 };
 

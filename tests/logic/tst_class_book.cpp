@@ -3,6 +3,7 @@
 // own list, what is kept of each between lessons, and who is absent today.
 #include "class_book.h"
 #include "class_catalog.h"
+#include "class_record.h"
 #include "class_start.h"
 #include "fakes.h"
 #include "files.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,6 +97,7 @@ private slots:
     void startsWithTheClassLastInUse();
     void aRefusedClassToStartWithGivesWayToOneThatReads();
     void switchingKeepsEachClassItsOwnList();
+    void aClassEditedMeanwhileIsReadAgain();
     void aRoundWithoutRepeatsComesBackAtTheNextStart();
     void withRepeatsNothingOfTheListIsKept();
     void clearingARoundAsksFirst();
@@ -202,6 +206,29 @@ void TestClassBook::switchingKeepsEachClassItsOwnList() {
     QVERIFY(f.messages.shown.isEmpty());
 
     QCOMPARE(f.start().statusText(), u"初二(3)班 · 2 人"_s);
+}
+
+void TestClassBook::aClassEditedMeanwhileIsReadAgain() {
+    // Saved while another class was in use, with the same size and time of change: only the
+    // bytes tell the list is another.
+    Folder f;
+    ClassBook& book = f.start();
+    const QString other = f.path(u"Vornask名单-初二(3)班.txt"_s);
+    book.choose(other);
+    book.choose(f.path(u"Vornask名单.txt"_s));
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    const QStringList renamed = {u"孙八九"_s, u"周九十"_s};
+    QCOMPARE(listOf(renamed).size(), listOf(ClassB).size());
+    QVERIFY(file.write(listOf(renamed)) == listOf(renamed).size());
+    QVERIFY(file.flush()); // else the write at close would set the time anew
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+
+    book.choose(other);
+    QVERIFY(renamed.contains(book.draw().draw().value_or(QString())));
+    QCOMPARE(book.statusText(), u"初二(3)班 · 2 人"_s);
 }
 
 void TestClassBook::aRoundWithoutRepeatsComesBackAtTheNextStart() {
@@ -386,6 +413,19 @@ void TestClassBook::theAbsentAreForgottenOnAnotherDay() {
     ClassBook& tomorrow = f.start();
     QCOMPARE(tomorrow.statusText(), u"默认名单 · 3 人"_s);
     QCOMPARE(tomorrow.absentFlags(), (QList<bool>{false, false, false}));
+
+    // Left open overnight: the next draw is of the whole class again, and says so.
+    tomorrow.setAbsent(tomorrow.entries(), {true, true, false});
+    QSignalSpy changed(&tomorrow, &ClassBook::changed);
+    f.clock.date = f.clock.date.addDays(1);
+    QSet<QString> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(tomorrow.drawEntry().value_or(QString()));
+    QCOMPARE(drawn.size(), 3);
+    QCOMPARE(tomorrow.statusText(), u"默认名单 · 3 人"_s);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(readClassRecord(f.path(classRecordFileName(defaultClassName()))).record.absent,
+             QStringList());
 }
 
 void TestClassBook::aClassAllAbsentDrawsNobody() {
