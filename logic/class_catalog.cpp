@@ -179,8 +179,12 @@ QList<ClassFile> listClasses(const QString& folder) {
     QStringList filters;
     for (const QString& ending : classListEndings())
         filters.append(listStem + u'*' + ending);
-    // Name filters match without regard to case, as Windows does.
-    const QStringList names = dir.entryList(filters, QDir::Files, QDir::Unsorted);
+    // Name filters match without regard to case, as Windows does. Whatever has a class list's
+    // name is a class, also a folder, a pipe or a hidden file: reading it says what is wrong,
+    // rather than the program drawing from the built-in class as if there were no list.
+    const QStringList names =
+        dir.entryList(filters, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                      QDir::Unsorted);
 
     const QStringList endings = classListEndings();
     QList<Found> found;

@@ -145,8 +145,9 @@ void TestClassCatalog::classFolder_data() {
     QTest::newRow("only the program's other files beside it")
         << QStringList{u"Vornask中奖名单.txt"_s, u"Vornask记录.txt"_s, u"Vornask设置.txt"_s}
         << QStringList{list} << u"documents"_s;
+    // Read, it is refused for what it is, as a list that cannot be read.
     QTest::newRow("a folder named like a class list")
-        << QStringList{list + u'/', other + u'/'} << QStringList{other} << u"documents"_s;
+        << QStringList{list + u'/', other + u'/'} << QStringList{other} << u"program"_s;
     QTest::newRow("no documents folder") << none << QStringList{u"-"_s} << QString();
     QTest::newRow("no program folder")
         << QStringList{u"-"_s} << QStringList{list} << u"documents"_s;
@@ -185,13 +186,14 @@ void TestClassCatalog::defaultClassFirstThenInNaturalOrder() {
           u"Vornask名单-a班.txt"_s, u"Vornask名单-初二(3)班.TXT"_s, u"Vornask记录-初二(3)班.txt"_s,
           u"Vornask中奖名单-初二(3)班.txt"_s, u"Vornask设置.txt"_s, u"Vornask名单-.txt"_s})
         QVERIFY(f.add(name));
+    // A folder of that name is listed too, to be refused for what it is when chosen.
     QVERIFY(f.addFolder(u"Vornask名单-文件夹.txt"_s));
     const QList<ClassFile> classes = listClasses(f.dir.path());
     QStringList names;
     for (const ClassFile& one : classes)
         names.append(one.name);
     QCOMPARE(names, (QStringList{u"默认名单"_s, u"B班"_s, u"a班"_s, u"初一(2)班"_s, u"初二(3)班"_s,
-                                 u"初二(9)班"_s, u"初二(10)班"_s}));
+                                 u"初二(9)班"_s, u"初二(10)班"_s, u"文件夹"_s}));
     QCOMPARE(classes[0].path, f.path(u"Vornask名单.txt"_s));
     QCOMPARE(classes[4].path, f.path(u"Vornask名单-初二(3)班.TXT"_s));
 }
