@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QListView>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
@@ -12,6 +13,11 @@
 namespace vornask {
 
 namespace {
+
+// Rows measured when the view asks; a list that comes with more (a round brought back at the
+// start) has the others measured right after, a part at a time between events, so that the
+// window is shown without waiting for all of them.
+constexpr int RowsMeasuredAtOnce = 200;
 
 // Draws as the view's own delegate does; only its size is the largest any row needs. The view
 // asks it once per layout, and each row is measured once, when it is new or has changed.
@@ -22,6 +28,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // Measures at most `budget` rows not yet measured, and the others soon after.
+    void measure(int budget) const;
+    void measureOthers();
     void insert(int first, int last);
     void remove(int first, int last);
     void forget(int first, int last);
@@ -37,6 +46,10 @@ private:
     mutable bool largestKnown_ = false;
     // The font the rows were measured in; in another they are measured again.
     mutable QFont font_;
+    // How the view last asked, for the rows measured after.
+    mutable QStyleOptionViewItem option_;
+    mutable int column_ = 0;
+    mutable QTimer others_;
 };
 
 LargestRowDelegate::LargestRowDelegate(QAbstractItemModel& model, QObject* parent)
@@ -45,6 +58,9 @@ LargestRowDelegate::LargestRowDelegate(QAbstractItemModel& model, QObject* paren
     // them out at once.
     connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this](const QModelIndex&, int first, int last) { insert(first, last); });
+    others_.setSingleShot(true);
+    others_.setInterval(0);
+    connect(&others_, &QTimer::timeout, this, &LargestRowDelegate::measureOthers);
     connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex&, int first, int last) { remove(first, last); });
     connect(&model, &QAbstractItemModel::dataChanged, this,
@@ -64,16 +80,9 @@ QSize LargestRowDelegate::sizeHint(const QStyleOptionViewItem& option,
         firstUnmeasured_ = 0;
         largestKnown_ = false;
     }
-    const int rows = std::min(static_cast<int>(sizes_.size()), model_.rowCount(index.parent()));
-    for (int row = firstUnmeasured_; row < rows; ++row) {
-        QSize& size = sizes_[row];
-        if (size.isValid())
-            continue;
-        size = QStyledItemDelegate::sizeHint(option,
-                                             model_.index(row, index.column(), index.parent()));
-        largest_ = largest_.expandedTo(size);
-    }
-    firstUnmeasured_ = std::max(firstUnmeasured_, rows);
+    option_ = option;
+    column_ = index.column();
+    measure(RowsMeasuredAtOnce);
     if (!largestKnown_) {
         largest_ = QSize();
         for (const QSize& size : std::as_const(sizes_))
@@ -81,6 +90,30 @@ QSize LargestRowDelegate::sizeHint(const QStyleOptionViewItem& option,
         largestKnown_ = true;
     }
     return largest_;
+}
+
+void LargestRowDelegate::measure(int budget) const {
+    const int rows = std::min(static_cast<int>(sizes_.size()), model_.rowCount());
+    int row = firstUnmeasured_;
+    for (; row < rows && budget > 0; ++row) {
+        QSize& size = sizes_[row];
+        if (size.isValid())
+            continue;
+        size = QStyledItemDelegate::sizeHint(option_, model_.index(row, column_));
+        largest_ = largest_.expandedTo(size);
+        --budget;
+    }
+    firstUnmeasured_ = std::max(firstUnmeasured_, row);
+    if (row < rows)
+        others_.start();
+}
+
+void LargestRowDelegate::measureOthers() {
+    const QSize before = largest_;
+    measure(RowsMeasuredAtOnce);
+    // A row larger than those measured before lays the rows out again.
+    if (largestKnown_ && largest_ != before)
+        emit sizeHintChanged(model_.index(0, column_));
 }
 
 void LargestRowDelegate::insert(int first, int last) {

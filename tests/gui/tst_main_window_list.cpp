@@ -6,6 +6,7 @@
 #include "qt_versions.h"
 #include "winners_list.h"
 
+#include <QHash>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -118,6 +119,11 @@ void TestMainWindowList::everyRowIsWhole_data() {
     // A row taller than the others, whatever face makes it so.
     QTest::newRow("a taller row above") << QStringList{u"张伟"_s, u"李娜"_s, u"王芳"_s} << 1;
     QTest::newRow("a taller first row") << QStringList{u"张伟"_s, u"李娜"_s} << 0;
+    // More rows than are measured at once, as a round brought back at the start: those below
+    // are measured a moment later.
+    const QStringList round(400, u"张伟"_s);
+    QTest::newRow("a round brought back, the longest last") << (round + QStringList{longest}) << -1;
+    QTest::newRow("a round brought back, a taller row last") << round << 399;
 }
 
 void TestMainWindowList::everyRowIsWhole() {
@@ -129,10 +135,24 @@ void TestMainWindowList::everyRowIsWhole() {
     if (larger >= 0)
         list->item(larger)->setFont(largerFont);
 
+    QHash<QString, QSize> neededFor; // by name, for the rows of the usual font
+    const auto neededAt = [&](int row) {
+        if (row == larger)
+            return neededSize(*list, names[row], &largerFont);
+        auto found = neededFor.find(names[row]);
+        if (found == neededFor.end())
+            found = neededFor.insert(names[row], neededSize(*list, names[row]));
+        return *found;
+    };
+    // The last row is measured last.
+    const int last = static_cast<int>(names.size()) - 1;
+    QTRY_VERIFY(list->visualItemRect(list->item(last)).width() >= neededAt(last).width() &&
+                list->visualItemRect(list->item(last)).height() >= neededAt(last).height());
+
     const QSize rowSize = list->visualItemRect(list->item(0)).size();
     for (int row = 0; row < names.size(); ++row) {
         const QRect rect = list->visualItemRect(list->item(row));
-        const QSize needed = neededSize(*list, names[row], row == larger ? &largerFont : nullptr);
+        const QSize needed = neededAt(row);
         const QString what = u"%1: %2x%3 for %4x%5"_s.arg(names[row])
                                  .arg(rect.width())
                                  .arg(rect.height())
