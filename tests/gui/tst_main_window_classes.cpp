@@ -7,6 +7,7 @@
 #include "files.h"
 #include "main_window_test_case.h"
 #include "qt_versions.h"
+#include "rosters.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -18,18 +19,6 @@
 
 using namespace vornask;
 using namespace vornask::test;
-
-namespace {
-
-QByteArray listOf(const QStringList& names) {
-    return "\xEF\xBB\xBF" + names.join(u"\r\n"_s).toUtf8() + "\r\n";
-}
-
-// Three-character names, stored as written.
-const QStringList ClassA = {u"张三丰"_s, u"李四海"_s, u"王五洲"_s};
-const QStringList ClassB = {u"赵六一"_s, u"钱七七"_s};
-
-} // namespace
 
 class TestMainWindowClasses : public MainWindowTestCase {
     Q_OBJECT
@@ -83,8 +72,8 @@ void TestMainWindowClasses::init() {
     // Each test on the two classes alone.
     for (const QString& file : QDir(dir_.path()).entryList(QDir::Files))
         QVERIFY(QFile::remove(path(file)));
-    QVERIFY(writeFile(path(u"Vornask名单.txt"_s), listOf(ClassA)));
-    QVERIFY(writeFile(path(u"Vornask名单-初二(3)班.txt"_s), listOf(ClassB)));
+    QVERIFY(writeFile(path(u"Vornask名单.txt"_s), classListOf(ClassA)));
+    QVERIFY(writeFile(path(u"Vornask名单-初二(3)班.txt"_s), classListOf(ClassB)));
     start();
 }
 
@@ -194,7 +183,7 @@ void TestMainWindowClasses::aNewClassIsDrawnFromOnceSavedWithNames() {
     h_->newClassWatcher->change();
     QVERIFY(h_->newClassSettle->step());
     QCOMPARE(status(), u"默认名单 · 3 人"_s);
-    QVERIFY(writeFile(made, listOf({u"孙明轩"_s, u"周子涵"_s})));
+    QVERIFY(writeFile(made, classListOf({u"孙明轩"_s, u"周子涵"_s})));
     h_->newClassWatcher->change();
     QVERIFY(h_->newClassSettle->step());
     QCOMPARE(status(), u"初二(5)班 · 2 人"_s);
@@ -243,7 +232,7 @@ void TestMainWindowClasses::theAbsentAreCountedAndNotDrawn() {
 
 void TestMainWindowClasses::twoHundredClassesScrollInOneColumn() {
     for (int i = 1; i <= 200; ++i)
-        QVERIFY(writeFile(path(u"Vornask名单-初一(%1)班.txt"_s.arg(i)), listOf(ClassB)));
+        QVERIFY(writeFile(path(u"Vornask名单-初一(%1)班.txt"_s.arg(i)), classListOf(ClassB)));
     QCOMPARE(classActions().size(), 202);
     auto* classMenu = h_->form->findChild<QMenu*>(QLatin1String(form1::ClassMenu));
     const QRect screen = h_->form->screen()->availableGeometry();

@@ -9,6 +9,7 @@
 #include "files.h"
 #include "kept_settings.h"
 #include "qt_versions.h"
+#include "rosters.h"
 #include "statistics.h"
 #include "status_text.h"
 #include "texts.h"
@@ -28,14 +29,6 @@ using namespace vornask::test;
 
 namespace {
 
-QByteArray listOf(const QStringList& names) {
-    return "\xEF\xBB\xBF" + names.join(u"\r\n"_s).toUtf8() + "\r\n";
-}
-
-// Names of three characters, which are stored as written.
-const QStringList ClassA = {u"张三丰"_s, u"李四海"_s, u"王五洲"_s};
-const QStringList ClassB = {u"赵六一"_s, u"钱七七"_s};
-
 // A folder of classes, and the program started on it, again and again as a lesson is over.
 struct Folder {
     Folder() {
@@ -46,7 +39,7 @@ struct Folder {
 
     QString path(const QString& file) const { return QDir(dir.path()).filePath(file); }
     void put(const QString& file, const QStringList& names) const {
-        QVERIFY(writeFile(path(file), listOf(names)));
+        QVERIFY(writeFile(path(file), classListOf(names)));
     }
 
     // The program started anew (the last one ended).
@@ -220,8 +213,8 @@ void TestClassBook::aClassEditedMeanwhileIsReadAgain() {
     QVERIFY(file.open(QIODevice::ReadWrite));
     const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
     const QStringList renamed = {u"孙八九"_s, u"周九十"_s};
-    QCOMPARE(listOf(renamed).size(), listOf(ClassB).size());
-    QVERIFY(file.write(listOf(renamed)) == listOf(renamed).size());
+    QCOMPARE(classListOf(renamed).size(), classListOf(ClassB).size());
+    QVERIFY(file.write(classListOf(renamed)) == classListOf(renamed).size());
     QVERIFY(file.flush()); // else the write at close would set the time anew
     QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
     file.close();

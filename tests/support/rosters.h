@@ -5,6 +5,7 @@
 
 #include "roster.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +28,15 @@ inline Roster madeUpRoster(int size) {
     }
     return Roster(entries);
 }
+
+// A class list as Notepad saves it: a byte-order mark, UTF-8, CR LF.
+inline QByteArray classListOf(const QStringList& names) {
+    return "\xEF\xBB\xBF" + names.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+// Two classes of names of three characters, which are stored as written.
+inline const QStringList ClassA = {QStringLiteral("张三丰"), QStringLiteral("李四海"),
+                                   QStringLiteral("王五洲")};
+inline const QStringList ClassB = {QStringLiteral("赵六一"), QStringLiteral("钱七七")};
 
 } // namespace vornask::test
