@@ -121,7 +121,9 @@ void TestMainWindowList::everyRowIsWhole_data() {
     QTest::newRow("a taller first row") << QStringList{u"张伟"_s, u"李娜"_s} << 0;
     // More rows than are measured at once, as a round brought back at the start: those below
     // are measured a moment later.
-    const QStringList round(400, u"张伟"_s);
+    QStringList round;
+    for (int i = 0; i < 400; ++i)
+        round.append(u"张伟"_s);
     QTest::newRow("a round brought back, the longest last") << (round + QStringList{longest}) << -1;
     QTest::newRow("a round brought back, a taller row last") << round << 399;
 }
