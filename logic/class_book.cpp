@@ -230,18 +230,7 @@ std::optional<QString> ClassBook::drawEntry() {
 }
 
 QList<bool> ClassBook::absentFlags() const {
-    QHash<QString, int> absent;
-    for (const QString& entry : current_.record.absent)
-        ++absent[entry];
-    QList<bool> flags;
-    for (const QString& entry : entries()) {
-        auto found = absent.find(entry);
-        const bool isAbsent = found != absent.end() && *found > 0;
-        if (isAbsent)
-            --*found;
-        flags.append(isAbsent);
-    }
-    return flags;
+    return draw_.absentFlags();
 }
 
 void ClassBook::setAbsent(const QStringList& entries, const QList<bool>& absent) {

@@ -23,24 +23,36 @@ void ClassDraw::setAbsent(const QStringList& absent) {
     countPresent();
 }
 
+QList<bool> ClassDraw::absentFlags() const {
+    QHash<QString, int> left;
+    for (const QString& entry : absent_)
+        ++left[entry];
+    QList<bool> flags;
+    const QStringList& entries = classRoster_.roster().entries();
+    flags.reserve(entries.size());
+    for (const QString& entry : entries) {
+        const auto found = left.find(entry);
+        const bool absent = found != left.end() && *found > 0;
+        if (absent)
+            --*found;
+        flags.append(absent);
+    }
+    return flags;
+}
+
 void ClassDraw::countPresent() {
     absentCount_ = 0;
     present_.reset();
     if (!absent_.isEmpty()) {
-        QHash<QString, int> left;
-        for (const QString& entry : absent_)
-            ++left[entry];
+        const QList<bool> absent = absentFlags();
         const QStringList& entries = classRoster_.roster().entries();
         QStringList present;
         present.reserve(entries.size());
-        for (const QString& entry : entries) {
-            const auto found = left.find(entry);
-            if (found != left.end() && *found > 0) {
-                --*found;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (absent[i])
                 ++absentCount_;
-            } else {
-                present.append(entry);
-            }
+            else
+                present.append(entries[i]);
         }
         if (absentCount_ > 0 && !present.isEmpty())
             present_.emplace(std::move(present));

@@ -37,6 +37,9 @@ public:
     void setAbsent(const QStringList& absent);
     // The entries of the class absent.
     int absentCount() const { return absentCount_; }
+    // One flag for each entry of the class, in its order: absent. Of namesakes, the first are
+    // the absent ones.
+    QList<bool> absentFlags() const;
 
     // The entry drawn; none when the whole class is absent, or without repeats once everyone
     // present is in the list.
