@@ -2,6 +2,7 @@
 #include "class_roster.h"
 
 #include "class_catalog.h"
+#include "class_list_file.h"
 #include "placed_file.h"
 #include "roster_refusal.h"
 #include "texts.h"
@@ -46,37 +47,18 @@ void ClassRoster::switchTo(RosterInUse other) {
 void ClassRoster::edit() {
     if ((inUse_.path.isEmpty() || !QFileInfo::exists(inUse_.path)) && !writeClassList())
         return;
-    // The editor may tell of its failure after this roster is gone, with the program ending.
-    const QString path = inUse_.path;
-    editor_.edit(path, [this, alive = std::weak_ptr<int>(alive_), path] {
-        if (alive.expired())
-            return;
-        messages_.show(texts::noTextEditor().arg(shownPath(path)), texts::notice());
-    });
+    openClassList(editor_, inUse_.path, messages_, alive_);
 }
 
 bool ClassRoster::writeClassList() {
-    // A class whose list has gone is written again where it was. Else where the export goes:
-    // the program's folder, or the documents folder of an installed program. UTF-8 with a
-    // byte-order mark and CR LF, which even Notepad on Windows 7 reads.
-    const QStringList& entries = inUse_.roster.entries();
-    PlacedFile placed;
-    if (!inUse_.path.isEmpty())
-        placed.beside = writeTextFile(inUse_.path, entries, TextEncoding::Utf8WithMark);
-    else
-        placed = writeBesideProgram(folders_, rosterFileName(), entries, TextEncoding::Utf8WithMark);
-    if (!placed.written()) {
-        // Both places, when both were tried: the teacher may be able to free either.
-        const FileAttempt& beside = placed.beside;
-        messages_.show(QStringLiteral("无法写出名单文件“%1”。\n原因：%2")
-                               .arg(shownPath(beside.path), failureReason(beside)) +
-                           documentsFolderFailure(placed),
-                       texts::notice());
+    // A class whose list has gone is written again where it was, else where the export goes.
+    const QString written =
+        writeClassListFile(folders_, inUse_.path, rosterFileName(), inUse_.roster.entries(),
+                           messages_, QStringLiteral("无法写出名单文件“%1”。"));
+    if (written.isEmpty())
         return false;
-    }
-    const FileAttempt& attempt = placed.last();
-    QFile file(attempt.path);
-    inUse_.path = attempt.path;
+    QFile file(written);
+    inUse_.path = written;
     inUse_.bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     watcher_->watch(inUse_.path);
     // The class has a list, and a name, of its own now.
@@ -93,9 +75,9 @@ void ClassRoster::reread() {
     const RosterReading reading = readRosterFile(inUse_.path, &bytes);
     if (!reading.accepted()) {
         const QString told = rosterRefusal(inUse_.path, reading,
-                                     QStringLiteral("程序仍从原来的名单抽取（共 %1 人）。"
-                                                    "改正后保存，程序会重新读取。")
-                                         .arg(inUse_.roster.size()));
+                                           QStringLiteral("程序仍从原来的名单抽取（共 %1 人）。"
+                                                          "改正后保存，程序会重新读取。")
+                                               .arg(inUse_.roster.size()));
         // The editor's second notice of one save says nothing more. An empty file, a folder
         // and an unreadable one all read as no bytes, so the message counts too.
         if (told_.what == Told::What::Refusal && told_.refusedBytes == bytes &&

@@ -2,6 +2,7 @@
 #include "new_class.h"
 
 #include "class_catalog.h"
+#include "class_list_file.h"
 #include "placed_file.h"
 #include "roster_file.h"
 #include "texts.h"
@@ -46,28 +47,15 @@ void NewClass::start(const QString& folder) {
         return;
     waitingFor_ = path;
     watcher_->watch(path);
-    editor_.edit(path, [this, alive = std::weak_ptr<int>(alive_), path] {
-        if (alive.expired())
-            return;
-        messages_.show(texts::noTextEditor().arg(shownPath(path)), texts::notice());
-    });
+    openClassList(editor_, path, messages_, alive_);
 }
 
 QString NewClass::make(const QString& folder, const QString& name) {
     const QString fileName = classListFileName(name);
-    PlacedFile placed;
-    if (!folder.isEmpty())
-        placed.beside = writeTextFile(QDir(folder).filePath(fileName), {}, TextEncoding::Utf8WithMark);
-    else
-        placed = writeBesideProgram(folders_, fileName, {}, TextEncoding::Utf8WithMark);
-    if (placed.written())
-        return placed.last().path;
-    const FileAttempt& beside = placed.beside;
-    messages_.show(QStringLiteral("无法新建名单文件“%1”。\n原因：%2")
-                           .arg(shownPath(beside.path), failureReason(beside)) +
-                       documentsFolderFailure(placed),
-                   texts::notice());
-    return QString();
+    // With no lines, only the byte-order mark: Notepad then saves it as UTF-8.
+    return writeClassListFile(folders_,
+                              folder.isEmpty() ? QString() : QDir(folder).filePath(fileName),
+                              fileName, {}, messages_, QStringLiteral("无法新建名单文件“%1”。"));
 }
 
 void NewClass::reread() {
