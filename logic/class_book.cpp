@@ -67,6 +67,8 @@ QList<ClassBook::Choice> ClassBook::choices() {
     bool inUseListed = false;
     const QString inUse = roster_.path();
     if (!inUse.isEmpty()) {
+        // The class in use was read already: its list is not taken apart again to be marked.
+        readings_.keep(roster_.inUse());
         for (const ClassFile& listed : listClasses(folder())) {
             const bool isInUse = sameFile(listed.path, inUse);
             inUseListed = inUseListed || isInUse;

@@ -14,15 +14,20 @@ std::optional<ClassReadings::Stamp> ClassReadings::stampOf(const QString& path) 
     return Stamp{info.size(), info.lastModified()};
 }
 
-ClassReadings::Reading ClassReadings::read(const QString& path) {
-    // A list kept is used while the file holds the same bytes: reading them is cheap, taking
-    // them apart is not, and a save that keeps the size and the time of change is still seen.
+const RosterInUse* ClassReadings::keptAsItIs(const QString& path) const {
+    // Reading the bytes is cheap, taking them apart is not; and a save that keeps the size and
+    // the time of change is still seen.
     const auto kept = rosters_.constFind(path);
-    if (kept != rosters_.constEnd()) {
-        const FileContent content = readRegularFile(path, MaxRosterFileBytes);
-        if (content.problem == FileProblem::None && content.bytes == kept->bytes)
-            return {*kept, {}};
-    }
+    if (kept == rosters_.constEnd())
+        return nullptr;
+    const FileContent content = readRegularFile(path, MaxRosterFileBytes);
+    return content.problem == FileProblem::None && content.bytes == kept->bytes ? &*kept
+                                                                                : nullptr;
+}
+
+ClassReadings::Reading ClassReadings::read(const QString& path) {
+    if (const RosterInUse* kept = keptAsItIs(path))
+        return {*kept, {}};
     QByteArray bytes;
     RosterReading reading = readRosterFile(path, &bytes);
     if (!reading.accepted()) {
@@ -35,6 +40,8 @@ ClassReadings::Reading ClassReadings::read(const QString& path) {
 }
 
 bool ClassReadings::isRefused(const QString& path) {
+    if (keptAsItIs(path))
+        return false;
     const std::optional<Stamp> stamp = stampOf(path);
     if (!stamp)
         return !QFileInfo::exists(path) ? false : !readRosterFile(path).accepted();

@@ -30,6 +30,9 @@ public:
     void keep(const RosterInUse& roster);
 
 private:
+    // The class kept for `path` while its file holds the bytes it was read from; else none.
+    const RosterInUse* keptAsItIs(const QString& path) const;
+
     struct Stamp {
         qint64 size = -1;
         QDateTime modified;
