@@ -568,6 +568,30 @@ SCRIPT
     export PATH="$1/bin:$PATH"
 }
 
+# Sets the caller's `field` to the text of the field of the box open over the window (the last
+# editable field of the program: the window's own, Text1, comes first), as a screen reader hears
+# it, and succeeds when it is $1.
+e2e_box_field_is() {
+    local texts
+    texts="$(e2e_accessible_texts)" || return 1
+    field="$(sed -n 's/^[a-z ]* text\t//p' <<<"$texts" | tail -n 1)"
+    [ "$field" = "$1" ]
+}
+
+# Types $1 into the field of the box that has the keyboard, and succeeds once it holds it. xdotool
+# types a character outside the keyboard's map by remapping a key for it, and on a busy machine
+# the first such key can be lost; the field is then emptied and $1 typed again.
+e2e_type_into_field() {
+    local field try
+    for try in 1 2 3; do
+        xdotool type --delay 30 "$1"
+        wait_until 5 e2e_box_field_is "$1" && return 0
+        echo "typed '$1', the field holds '$field' (try $try)" >&2
+        xdotool key ctrl+a BackSpace
+    done
+    return 1
+}
+
 # 新建班级… in the menu 班级, whose entries $2 are before it (the classes, or 示例名单 alone):
 # types the name $1 into the box that asks for it and accepts it; the stand-in editor saves the
 # class $3 (one name a line) into the new list, and the program says it has switched to it.
@@ -577,7 +601,7 @@ e2e_new_class() {
     e2e_class_menu_entry $((before + 1))
     id="$(e2e_wait_for_title 新建班级)" || e2e_fail "新建班级… asked for no name"
     xdotool windowfocus --sync "$id"
-    xdotool type --delay 30 "$name"
+    e2e_type_into_field "$name" || e2e_fail "新建班级…: the box did not take '$name'"
     xdotool key Return
     size="$(wc -l <"$names")"
     local text
