@@ -16,7 +16,7 @@ VORNASK_TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev file xxd qt6-base-p
 vornask_missing_packages() {
     local pkg
     for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep 'install ok installed' >/dev/null; then
             printf '%s\n' "$pkg"
         fi
     done

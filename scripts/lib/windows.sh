@@ -16,7 +16,7 @@ VORNASK_WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix ming
 
 # Lets apt install i386 packages (wine32) beside this machine's own.
 vornask_ensure_i386() {
-    dpkg --print-foreign-architectures | grep -qx i386 && return 0
+    dpkg --print-foreign-architectures | grep -x i386 >/dev/null && return 0
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Adding the i386 architecture for wine32"

@@ -98,7 +98,7 @@ expect_export "$a" "Vornask中奖名单-$a.txt" "$work/a-round.txt"
 echo "$a chosen again: its 5 back, exported to Vornask中奖名单-$a.txt"
 e2e_quit
 # Read as a teacher's Notepad reads it: the mark of UTF-8 first, if any, then lines 名称=值.
-sed '1s/^\xEF\xBB\xBF//' "$E2E_DIR/Vornask设置.txt" | grep -qxF $'班级='"$a"$'\r' ||
+sed '1s/^\xEF\xBB\xBF//' "$E2E_DIR/Vornask设置.txt" | grep -xF $'班级='"$a"$'\r' >/dev/null ||
     e2e_fail "the settings do not name $a: $(cat -A "$E2E_DIR/Vornask设置.txt")"
 
 # Started again: the class in use and both rounds come back; nothing was set aside.

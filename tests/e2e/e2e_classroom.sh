@@ -21,7 +21,7 @@ e2e_draw_everyone_once "$list"
 e2e_clicker_keys "$list"
 
 # 窗口置顶, and off again.
-above() { xprop -id "$E2E_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+above() { xprop -id "$E2E_WINDOW" _NET_WM_STATE | grep _NET_WM_STATE_ABOVE >/dev/null; }
 above && e2e_fail "kept on top before 窗口置顶"
 e2e_context_menu_entry Label2 "$E2E_MENU_ON_TOP"
 e2e_main_window_again

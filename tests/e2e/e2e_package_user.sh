@@ -14,7 +14,7 @@ chmod 755 "$E2E_DIR"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_DIR/package" >"$E2E_DIR/cpack.log" 2>&1 ||
     e2e_fail "cpack failed: $(tail -n 20 "$E2E_DIR/cpack.log")"
 deb="$(ls "$E2E_DIR"/package/*.deb)"
-dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || e2e_fail "no Qt dependency recorded"
+dpkg-deb --field "$deb" Depends | grep libqt6widgets6 >/dev/null || e2e_fail "no Qt dependency recorded"
 dpkg-deb -x "$deb" "$E2E_DIR/root"
 installed="$E2E_DIR/root/usr/bin"
 [ -x "$installed/vornask-draw" ] || e2e_fail "the package has no usr/bin/vornask-draw"

@@ -404,7 +404,7 @@ e2e_new_window() {
 
 # Succeeds when window $1 is no longer shown.
 e2e_window_gone() {
-    ! e2e_shown_windows | grep -qx "$1"
+    ! e2e_shown_windows | grep -x "$1" >/dev/null
 }
 
 # Finds the main window again: a change of its flags makes it anew, with another id. Its
@@ -500,7 +500,7 @@ e2e_clicker_keys() {
     rm -rf "$pictures"
     xdotool key Prior
     E2E_NAME="$(e2e_export_lines)"
-    tr -d '\r' <"$1" | grep -qxF "$E2E_NAME" || e2e_fail "Page Up added '$E2E_NAME'"
+    tr -d '\r' <"$1" | grep -xF "$E2E_NAME" >/dev/null || e2e_fail "Page Up added '$E2E_NAME'"
     echo "Page Down twice, then Page Up: '$E2E_NAME' added"
 }
 

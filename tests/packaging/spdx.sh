@@ -29,7 +29,7 @@ source_files() {
 
 missing=0
 while IFS= read -r file; do
-    if ! head -n 3 "$file" | grep -q 'SPDX-License-Identifier: MIT'; then
+    if ! head -n 3 "$file" | grep 'SPDX-License-Identifier: MIT' >/dev/null; then
         echo "no SPDX line: $file"
         missing=$((missing + 1))
     fi

@@ -141,7 +141,7 @@ wine_processes() {
 wine_program_running() {
     local pid
     for pid in $(wine_processes); do
-        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q 'vornask-draw\.exe' && return 0
+        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep 'vornask-draw\.exe' >/dev/null && return 0
     done
     return 1
 }
@@ -165,7 +165,7 @@ wine_run_and_wait() {
 # Succeeds when no Wine process of this prefix runs but those among the ids $1
 # (wine_processes).
 wine_none_but() {
-    ! comm -13 <(echo "$1") <(wine_processes) | grep -q .
+    ! comm -13 <(echo "$1") <(wine_processes) | grep . >/dev/null
 }
 
 # The texts of the open windows, as window_texts.exe (WINE_WINDOW_TEXTS) prints them: each
@@ -198,7 +198,7 @@ wine_expect_shortcut() {
     local path
     path="$(printf '%s' "$2" | iconv -f UTF-8 -t GBK | xxd -p | tr -d '\n')00"
     [ -f "$1" ] || e2e_fail "no shortcut $1"
-    xxd -p "$1" | tr -d '\n' | grep -qF "$path" ||
+    xxd -p "$1" | tr -d '\n' | grep -F "$path" >/dev/null ||
         e2e_fail "the shortcut $1 does not lead to $2: $(strings "$1" | iconv -f GBK -t UTF-8 -c)"
 }
 

@@ -23,7 +23,7 @@ e2e_clicker_keys "$names"
 # The visible windows from the top down, "topmost" after those kept above the others.
 stacking() { wine_run "$WINE_WINDOW_TEXTS" stacking | tr -d '\r'; }
 # Waits for a window listed exactly as $1: its title, then a tab and "topmost" if it is.
-stacked() { stacking | grep -qxF -- "$1"; }
+stacked() { stacking | grep -xF -- "$1" >/dev/null; }
 wait_for_stacking() {
     wait_until 60 stacked "$1" ||
         e2e_fail "no '$1' among the windows, from the top down: $(stacking | tr '\n' '|')"

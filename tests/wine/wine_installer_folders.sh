@@ -52,7 +52,7 @@ for value in InstallLocation:'C:\Other' QuietUninstallString:'"C:\Other\uninstal
     data="$(wine_installed_value "${value%%:*}")" || e2e_fail "no entry in the list of programs"
     [ "$data" = "${value#*:}" ] || e2e_fail "the list of programs has ${value%%:*} $data"
 done
-strings -el "$INSTALL_SHORTCUT" | grep -qxF 'C:\Other\vornask-draw.exe' ||
+strings -el "$INSTALL_SHORTCUT" | grep -xF 'C:\Other\vornask-draw.exe' >/dev/null ||
     e2e_fail "the shortcut leads to: $(strings -el "$INSTALL_SHORTCUT")"
 
 installed="$(wine_installed_state "$other")"

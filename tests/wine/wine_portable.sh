@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 roster_names="$3" guide="$4"
 wine_portable_begin "$1" "$2"
 stored="$(basename "$E2E_DIR")/$(printf 使用说明 | iconv -f UTF-8 -t GBK).txt"
-LC_ALL=C unzip -Z1 "$2" | LC_ALL=C grep -qxF "$stored" ||
+LC_ALL=C unzip -Z1 "$2" | LC_ALL=C grep -xF "$stored" >/dev/null ||
     e2e_fail "the zip holds no guide named in code page 936: $(unzip -Z1 "$2")"
 cmp "$guide" "$E2E_DIR/使用说明.txt" || e2e_fail "the guide beside the program is not $guide"
 wine_launch "$E2E_DIR/vornask-draw.exe"
