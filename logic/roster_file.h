@@ -13,12 +13,28 @@ namespace vornask {
 // "Vornask名单.txt"
 QString rosterFileName();
 
+// The kinds of file a class list is read from, told by the ending of the file's name.
+enum class ListFormat {
+    Text,     // one name a line, or columns (a tab or a comma between them)
+    Sheet,    // an Excel workbook (.xlsx): its first sheet
+    OldSheet, // Excel's old format (.xls): refused with what to do
+};
+
+struct ListEnding {
+    QString ending; // ".txt"
+    ListFormat format;
+};
+
+// The endings of the files read as class lists, matched without regard to case as Windows
+// does: ".txt", ".xlsx", ".csv", ".xls". The first is the one the program writes, and their
+// order is the order in which the files of one class are preferred.
+const QList<ListEnding>& classListFormats();
+
+// The format of a class list by its file name (a path will do); Text for any other ending.
+ListFormat listFormatOf(const QString& fileName);
+
 // Larger than any class list: such a file is not read at all.
 inline constexpr qsizetype MaxRosterFileBytes = 4 * 1024 * 1024;
-
-// The widest name, in half-width characters (a Chinese character takes two): Label2 shows
-// ten Chinese characters whole at its smallest size.
-inline constexpr int MaxNameHalfWidths = 20;
 
 // The different reasons a reading keeps, each with its lines; lines with further reasons are
 // only counted.
@@ -61,6 +77,13 @@ struct RosterReading {
 // whole.
 QString faultLinesText(const RosterFault& fault, int runs = KeptRuns);
 
+// A name as a class list holds it: the line of a text file, or the row of a sheet, it is on,
+// and its text as written there (the blanks around it do not count).
+struct ListedName {
+    int line = 0;
+    QString text;
+};
+
 // Whether to say which names repeat an earlier line: right for namesakes, so the program does
 // not ask, but a build warns of them in case they are slips.
 enum class Namesakes { Ignored, Noted };
@@ -69,7 +92,13 @@ enum class Namesakes { Ignored, Noted };
 // LF, CR LF or CR line ends; blanks around a name and empty lines do not count.
 RosterReading readRoster(const QByteArray& bytes, Namesakes namesakes = Namesakes::Ignored);
 
-// The class list in a file, with a fault of its own when the file cannot be read.
+// Reads names given one by one, as a sheet's column of names gives them, by the rules of the
+// lines of a class list: empty ones do not count, and a fault is said for the line it is on.
+RosterReading readRosterNames(const QList<ListedName>& names,
+                              Namesakes namesakes = Namesakes::Ignored);
+
+// The class list in a file, by its format (listFormatOf), with a fault of its own when the
+// file cannot be read.
 RosterReading readRosterFile(const QString& path, QByteArray* bytes = nullptr,
                              Namesakes namesakes = Namesakes::Ignored);
 
