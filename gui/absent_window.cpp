@@ -2,6 +2,7 @@
 #include "absent_window.h"
 
 #include "app_icon.h"
+#include "button_texts.h"
 #include "design.h"
 #include "object_names.h"
 
@@ -115,12 +116,11 @@ AbsentWindow::AbsentWindow(const QString& className, const QStringList& entries,
             count->setText(countText(absentCount_));
         });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    // Named here, so that they read the same with or without Qt's translation loaded.
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* answers = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    answers->button(QDialogButtonBox::Ok)->setText(buttons::ok());
+    answers->button(QDialogButtonBox::Cancel)->setText(buttons::cancel());
+    connect(answers, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(answers, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* area = new GridArea(this);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -131,7 +131,7 @@ AbsentWindow::AbsentWindow(const QString& className, const QStringList& entries,
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(count);
     bottom->addStretch();
-    bottom->addWidget(buttons);
+    bottom->addWidget(answers);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(Margin, Margin, Margin, Margin);
     column->setSpacing(Spacing);
@@ -147,7 +147,7 @@ AbsentWindow::AbsentWindow(const QString& className, const QStringList& entries,
     const int roomWidth = room.width() - FrameWidth - 2 * Margin - frame - bar;
     const int roomHeight = room.height() - FrameHeight - 2 * Margin - 2 * Spacing - frame -
                            hint->sizeHint().height() -
-                           std::max(count->sizeHint().height(), buttons->sizeHint().height());
+                           std::max(count->sizeHint().height(), answers->sizeHint().height());
 
     // Each column as wide as the widest name; as few columns as show every name without
     // scrolling, or as many as the screen's width holds, and the rest scroll.

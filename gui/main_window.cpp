@@ -139,6 +139,8 @@ void MainWindow::createControls() {
     classBook_ = std::make_unique<ClassBook>(classRoster_, *winners_, services_.random, *messages_,
                                              services_.clock, std::exchange(startNotice_, {}));
 
+    drawEvents_ = std::make_unique<DrawEvents>(*classBook_, roll_, *drawnNameText_, *messages_);
+
     statusLine_ = makeStatusLine(*this);
     connect(classBook_.get(), &ClassBook::changed, this, &MainWindow::showStatus);
     showStatus();
@@ -240,42 +242,11 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     menu_->popup(event->globalPos());
 }
 
-bool MainWindow::drawOnce() {
-    const std::optional<QString> entry = classBook_->drawEntry();
-    if (entry) {
-        drawnNameText_->setText(*entry);
-    } else {
-        // Stopped before the box: the box waits for the teacher, and ticks would go on
-        // meanwhile. The name shown stays, and counts for nothing more.
-        classBook_->rollSettled();
-        roll_.stop();
-        messages_->show(classBook_->draw().nobodyText(), texts::notice());
-    }
-    drawnNameText_->settle();
-    return entry.has_value();
-}
-
-void MainWindow::addDrawn() {
-    addCurrentResult(*drawnNameText_, classBook_->draw().winners(), *messages_);
-}
-
 void MainWindow::wireEvents() {
-    // A click on 抽签 and a tick of the rolling draw draw alike; with 不重复抽取 a draw that
-    // settles (抽签 while nothing rolls, the name a roll stops on) is added by itself, and the
-    // ways of adding do nothing more.
-    connect(drawButton_, &QPushButton::clicked, this, [this] {
-        if (drawOnce() && !roll_.isRolling() && classBook_->countsEachDraw())
-            addDrawn();
-    });
-    connect(&roll_, &Roll::ticked, this, [this] {
-        drawOnce();
-        if (roll_.isRolling())
-            classBook_->rollDrew();
-    });
-    const auto add = [this] {
-        if (!classBook_->countsEachDraw())
-            addDrawn();
-    };
+    // A click on 抽签 and a tick of the rolling draw draw alike; both ways of adding add alike.
+    connect(drawButton_, &QPushButton::clicked, this, [this] { drawEvents_->drawClicked(); });
+    connect(&roll_, &Roll::ticked, this, [this] { drawEvents_->ticked(); });
+    const auto add = [this] { drawEvents_->addClicked(); };
     const auto showRollState = [this] { rollButton_->setText(rollCaption()); };
     connect(&roll_, &Roll::started, this, showRollState);
     connect(&roll_, &Roll::stopped, this, showRollState);
@@ -288,12 +259,8 @@ void MainWindow::wireEvents() {
     connect(clearNameButton_, &QPushButton::clicked, this,
             [this] { drawnNameText_->setText(QString()); });
     connect(quitButton_, &QPushButton::clicked, this, &QWidget::close);
-    connect(rollButton_, &QPushButton::clicked, this, [this] {
-        startOrStop(roll_, *speedText_, *messages_);
-        if (!roll_.isRolling() && classBook_->rollSettled())
-            addDrawn();
-        drawnNameText_->settle();
-    });
+    connect(rollButton_, &QPushButton::clicked, this,
+            [this] { drawEvents_->rollClicked(*speedText_); });
     connect(exportButton_, &QPushButton::clicked, this, [this] {
         exportWinners(classBook_->draw().winners(), services_.folders, *messages_,
                       classBook_->exportFileName());

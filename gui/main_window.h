@@ -5,6 +5,7 @@
 #include "class_roster.h"
 #include "new_class.h"
 #include "clicker_keys.h"
+#include "draw_events.h"
 #include "qt_controls.h"
 #include "rolling_draw.h"
 #include "services.h"
@@ -49,9 +50,6 @@ private:
     void showStatus();
     void showAbsent();
     void wireEvents();
-    // Whether a name was drawn.
-    bool drawOnce();
-    void addDrawn();
     void pressWithKeys(QPushButton* button, const ButtonKeys& keys);
     void setKeptOnTop(bool onTop);
     void showSettings();
@@ -86,6 +84,7 @@ private:
     std::unique_ptr<LineEditText> speedText_;
     std::unique_ptr<ListWidgetControl> winners_;
     std::unique_ptr<ClassBook> classBook_; // the winners list goes through its draw
+    std::unique_ptr<DrawEvents> drawEvents_;
     QString startNotice_;
 
     // The settings window has no owner and may outlive this one; it is built anew once closed.

@@ -23,7 +23,7 @@ public:
     QString text() const override;
     void setText(const QString& text) override;
     // After the rolling may have stopped: the name left is announced if it has not been.
-    void settle();
+    void settle() override;
 
 private:
     bool isRolling() const;

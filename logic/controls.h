@@ -13,6 +13,8 @@ public:
     virtual ~TextControl() = default;
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
+    // A draw is over (a click, a tick, the roll stopped): what is shown now may be read out.
+    virtual void settle() {}
 };
 
 class ListControl {

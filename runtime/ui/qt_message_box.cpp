@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "qt_message_box.h"
 
+#include "button_texts.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
@@ -81,9 +83,8 @@ std::optional<QString> QtMessageBox::askLine(const QString& label, const QString
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setInputMode(QInputDialog::TextInput);
-    // Named here, so that they read the same with or without Qt's translation loaded.
-    dialog.setOkButtonText(QStringLiteral("确定"));
-    dialog.setCancelButtonText(QStringLiteral("取消"));
+    dialog.setOkButtonText(buttons::ok());
+    dialog.setCancelButtonText(buttons::cancel());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
