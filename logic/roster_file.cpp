@@ -208,8 +208,16 @@ public:
     RosterReading read(QStringView text) {
         // When the whole text has a code in GBK, no name needs to be tried on its own.
         fileInGbk_ = gbk_.holds(text);
+        bool first = true;
         forEachLine(text, [&](int number, qsizetype start, qsizetype length) {
-            line(number, text.mid(start, length));
+            const QStringView written = text.mid(start, length);
+            // A header above the names, as a list copied from a sheet has.
+            if (first && !trimmedName(written).isEmpty()) {
+                first = false;
+                if (isNameHeader(written))
+                    return true;
+            }
+            line(number, written);
             return true;
         });
         return finish();
@@ -295,6 +303,15 @@ private:
     bool fileInGbk_ = false;
 };
 
+// The column of names of a table, read as lines are; a table whose column of names cannot be
+// told is refused once, not once for each of its rows.
+RosterReading readTable(const QList<TableRow>& rows, Namesakes namesakes) {
+    const TableNames table = namesOfTable(rows);
+    if (!table.accepted())
+        return refusedFor(table.faultLine, table.fault);
+    return Reader(table.names.size(), namesakes).readNames(table.names);
+}
+
 } // namespace
 
 QString faultLinesText(const RosterFault& fault, int runs) {
@@ -352,6 +369,9 @@ RosterReading readRoster(const QByteArray& bytes, Namesakes namesakes) {
                           QStringLiteral("文件中混有两种编码，这一行与前面的行不同（两份名单"
                                          "合在一起时常会这样）；") +
                               SaveAsUtf8 + QStringLiteral("，并改正其中显示不对的名字"));
+    // Columns, from a sheet: its column of names. A list of names alone is read line by line.
+    if (const std::optional<QList<TableRow>> rows = textColumns(decoded.text))
+        return readTable(*rows, namesakes);
     // A name and its line end take some six bytes at the least.
     return Reader(bytes.size() / 6 + 1, namesakes).read(decoded.text);
 }
@@ -372,10 +392,7 @@ RosterReading readRosterFile(const QString& path, QByteArray* bytes, Namesakes n
         const SheetReading sheet = readSheet(content.bytes);
         if (!sheet.accepted())
             return refusedFor(0, sheet.fault);
-        const TableNames table = namesOfTable(sheet.rows);
-        if (!table.accepted())
-            return refusedFor(table.faultLine, table.fault);
-        return readRosterNames(table.names, namesakes);
+        return readTable(sheet.rows, namesakes);
     }
     case ListFormat::Text:
         break;

@@ -86,11 +86,11 @@ private slots:
 void TestRefusalBox::fitsTheScreen_data() {
     QTest::addColumn<QByteArray>("bytes");
 
-    // Excel's "Unicode 文本" of a sheet with a number and a name in each row.
-    QString sheet = u"学号\t姓名\r\n"_s;
+    // Two names on every line, between full-width commas.
+    QString pairs;
     for (int i = 1; i <= 52; ++i)
-        sheet += u"2026%1\t学生%2\r\n"_s.arg(i, 3, 10, QLatin1Char('0')).arg(i);
-    QTest::newRow("two columns from Excel") << utf16(sheet);
+        pairs += u"学生%1，学生%2\r\n"_s.arg(2 * i - 1).arg(2 * i);
+    QTest::newRow("two names a line") << utf16(pairs);
 
     // Reasons that quote each line, all different and long, between good names.
     QString mixed;

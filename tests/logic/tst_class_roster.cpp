@@ -122,7 +122,7 @@ void TestClassRoster::findsTheClassListAtStart() {
 
 void TestClassRoster::refusesAFaultyListAtStart() {
     Fixture f;
-    QVERIFY(writeFile(f.inDocuments(), u"王晓晨\r\n刘䶮\r\n孙明轩\t男\r\n"_s.toUtf8()));
+    QVERIFY(writeFile(f.inDocuments(), u"王晓晨\r\n刘䶮\r\n孙明轩，胡欣妍\r\n"_s.toUtf8()));
     const StartingRoster start = findStartingRoster(f.folders);
     QVERIFY(!start.roster);
     QVERIFY2(start.refusal.contains(QDir::toNativeSeparators(f.inDocuments())),
@@ -137,10 +137,10 @@ void TestClassRoster::aRefusalSaysEachReasonOnceAndCountsTheRest_data() {
     QTest::addColumn<QString>("said");
     QTest::addColumn<int>("faultyLines"); // lines said or counted; a reason of the file, one
 
-    QByteArray sheet;
+    QByteArray pairs;
     for (int i = 0; i < 53; ++i)
-        sheet += "2026001\t\xE7\x8E\x8B\n"; // 2026001<tab>王
-    QTest::newRow("two columns from Excel") << sheet << u"第 1–53 行：这一行有制表符或逗号"_s << 53;
+        pairs += u"孙明轩，胡欣妍\n"_s.toUtf8();
+    QTest::newRow("two names a line") << pairs << u"第 1–53 行：这一行有制表符或逗号"_s << 53;
 
     QByteArray different;
     for (int i = 1; i <= 30; ++i)

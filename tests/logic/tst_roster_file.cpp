@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "gbk.h"
 #include "qt_versions.h"
 #include "roster.h"
 #include "roster_file.h"
@@ -61,6 +62,10 @@ private slots:
     void saysEachReasonOnceWithItsLines_data();
     void saysEachReasonOnceWithItsLines();
     void tellsOfNamesakes();
+    void readsTheColumnOfNames_data();
+    void readsTheColumnOfNames();
+    void refusesATableOnce_data();
+    void refusesATableOnce();
     void readsAFileOrSaysWhyItCannot();
 };
 
@@ -129,7 +134,7 @@ void TestRosterFile::refuses_data() {
         << utf8(u"\r\n \t\r\n\u3000\r\n"_s, true) << 0 << u"没有名字"_s;
     QTest::newRow("two Excel columns")
         << before + utf8(u"孙明轩\t男\r\n"_s) << 3 << u"只保留姓名一列"_s;
-    QTest::newRow("a comma") << before + utf8(u"孙明轩,胡欣妍\r\n"_s) << 3 << u"逗号"_s;
+    QTest::newRow("a comma") << before + utf8(u"孙明轩,胡欣妍\r\n"_s) << 3 << u"不止一列是文字"_s;
     QTest::newRow("a full-width comma") << before + utf8(u"孙明轩，胡欣妍\r\n"_s) << 3 << u"逗号"_s;
     QTest::newRow("a control character")
         << before + utf8(u"孙明\u0007轩\r\n"_s) << 3 << u"控制字符 U+0007"_s;
@@ -228,21 +233,21 @@ void TestRosterFile::saysEachReasonOnceWithItsLines_data() {
     QTest::addColumn<int>("unlisted");     // lines with a reason not kept
     const QString columns = u"这一行有制表符或逗号"_s;
 
-    // Excel's two columns: the same fault on every line, said once.
-    QByteArray sheet = utf8(u"王晓晨\n"_s);
+    // Two names on each line: the same fault on every line, said once.
+    QByteArray pairs = utf8(u"王晓晨\n"_s);
     for (int i = 0; i < 52; ++i)
-        sheet += utf8(u"孙\t明\n"_s);
-    QTest::newRow("two columns") << sheet << QStringList{u"第 2–53 行："_s + columns} << 0;
+        pairs += utf8(u"孙，明\n"_s);
+    QTest::newRow("two names a line") << pairs << QStringList{u"第 2–53 行："_s + columns} << 0;
 
     // Runs of lines, broken by good names, an empty line or another fault.
     const QByteArray runs =
-        utf8(u"孙\t明\n王晓晨\n\n孙\t明\n刘䶮\n孙\t明\n孙\t明\n孙\t明\n王晓晨\n孙,明\n"_s);
+        utf8(u"孙，明\n王晓晨\n\n孙，明\n刘䶮\n孙，明\n孙，明\n孙，明\n王晓晨\n孙，明\n"_s);
     QTest::newRow("runs") << runs
                           << QStringList{u"第 1、4、6–8、10 行："_s + columns,
                                          u"第 5 行：“刘䶮”中的“䶮”"_s}
                           << 0;
     // More runs than are kept: the first of them, and how many lines in all.
-    QTest::newRow("more runs") << runs + utf8(u"王晓晨\n孙\t明\n"_s)
+    QTest::newRow("more runs") << runs + utf8(u"王晓晨\n孙，明\n"_s)
                                << QStringList{u"第 1、4、6–8、10 等 7 行："_s + columns,
                                               u"第 5 行："_s}
                                << 0;
@@ -252,7 +257,7 @@ void TestRosterFile::saysEachReasonOnceWithItsLines_data() {
     QByteArray quoting;
     for (int i = 1; i <= vornask::ListedFaults + 5; ++i)
         quoting += utf8(u"刘䶮%1\n"_s.arg(i));
-    quoting += utf8(u"刘䶮1\n孙\t明\n"_s);
+    quoting += utf8(u"刘䶮1\n孙，明\n"_s);
     QTest::newRow("different reasons")
         << quoting
         << QStringList{u"第 1、%1 行：“刘䶮1”"_s.arg(vornask::ListedFaults + 6),
@@ -261,7 +266,7 @@ void TestRosterFile::saysEachReasonOnceWithItsLines_data() {
 
     // A class too large is said first, whatever came before; the lines after the largest
     // class are read for their faults too.
-    QByteArray tooMany = quoting + manyNames(vornask::MaxRosterSize) + utf8(u"孙\t明\n"_s);
+    QByteArray tooMany = quoting + manyNames(vornask::MaxRosterSize) + utf8(u"孙，明\n"_s);
     QTest::newRow("too many names")
         << tooMany
         << QStringList{u"第 10001 行：这是第 10001 个名字：名单最多 10000 个名字，文件中有 %1 个"_s
@@ -288,9 +293,9 @@ void TestRosterFile::saysEachReasonOnceWithItsLines() {
     QVERIFY2(lines.first().startsWith(said.first()), qPrintable(all));
     QVERIFY(reading.faults.size() <= vornask::ListedFaults);
     QCOMPARE(reading.unlistedFaults, unlisted);
-    // Every faulty line is in a reason or counted, once (here each has one tab, comma or 䶮).
-    const int faulty =
-        int(bytes.count('\t') + bytes.count(',') + QString::fromUtf8(bytes).count(u"䶮"_s));
+    // Every faulty line is in a reason or counted, once (here each has one "，" or 䶮).
+    const QString text = QString::fromUtf8(bytes);
+    const int faulty = int(text.count(u"，"_s) + text.count(u"䶮"_s));
     QCOMPARE(faultyLines, faulty + (reading.faults.first().text.contains(u"10001"_s) ? 1 : 0));
 }
 
@@ -305,6 +310,106 @@ void TestRosterFile::tellsOfNamesakes() {
     QCOMPARE(reading.namesakes.size(), 2);
     QCOMPARE(reading.namesakes[0].line, 3);
     QVERIFY(reading.namesakes[1].text.contains(u"第 1 行"_s));
+}
+
+void TestRosterFile::readsTheColumnOfNames_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names"); // as a list of one name a line would have them
+    const QStringList two{u"王晓晨"_s, u"李思远"_s};
+
+    // A header above a list of names.
+    QTest::newRow("姓名") << utf8(u"姓名\r\n王晓晨\r\n李思远\r\n"_s, true) << two;
+    QTest::newRow("spaced out, below an empty line")
+        << utf8(u"\r\n \u3000姓  名 \r\n王晓晨\r\n李思远\r\n"_s) << two;
+    QTest::newRow("名字") << utf8(u"名字\n王晓晨\n李思远"_s) << two;
+    QTest::newRow("only the first line heads the list")
+        << utf8(u"王晓晨\n姓名\n"_s) << QStringList{u"王晓晨"_s, u"姓名"_s};
+
+    // Excel's "Unicode 文本": UTF-16 with a mark, tabs, CR LF; a cell with a line end in quotes.
+    QTest::newRow("Unicode text, 学号 and 姓名")
+        << utf16(u"学号\t姓名\r\n2023001\t王晓晨\r\n2023002\t李思远\r\n"_s, false) << two;
+    QTest::newRow("Unicode text with a title line and more columns")
+        << utf16(u"初二(3)班名单\t\t\t\r\n学号\t姓名\t出生日期\t备注\r\n"
+                 u"2023001\t王晓晨\t2010/3/5\t\"班长\r\n数学课代表\"\r\n"
+                 u"2023002\t李思远\t2010/11/20\t\r\n"_s,
+                 false)
+        << two;
+    // A CSV file as Excel writes it on Chinese Windows.
+    QTest::newRow("CSV in GBK, with quotes")
+        << *vornask::toGbk(u"学号,姓名,备注\r\n2023001,王晓晨,\"班长,课代表\"\r\n"
+                           u"2023002,\"李思远\",\"说\"\"到\"\"\"\r\n"_s)
+        << two;
+    QTest::newRow("学号, 姓名, 性别 under a header")
+        << utf8(u"学号,姓名,性别\n2023001,王晓晨,男\n2023002,李思远,女\n"_s) << two;
+    QTest::newRow("the header where the school puts it")
+        << utf8(u"序号,学生,学生姓名,名字\n1,初二(3)班,王晓晨,晓晨\n2,初二(3)班,李思远,思远\n"_s)
+        << two;
+
+    // Without a header: the one column of text among numbers and dates.
+    QTest::newRow("学号 and 姓名") << utf8(u"2023001,王晓晨\n2023002,李思远\n"_s) << two;
+    QTest::newRow("dates and scores")
+        << utf8(u"王晓晨\t2010-03-05\t98.5\n李思远\t2010年11月20日\t87\n"_s) << two;
+    QTest::newRow("names, then names with their 学号")
+        << utf8(u"王晓晨\n李思远\n孙明轩\t2023003\n"_s)
+        << QStringList{u"王晓晨"_s, u"李思远"_s, u"孙明轩"_s};
+    QTest::newRow("a comma after every name") << utf8(u"王晓晨,\n李思远,\n"_s) << two;
+
+    // Each name spelled as the same line of a list of names spells it.
+    QTest::newRow("names with blanks inside")
+        << utf8(u"学号\t姓名\n1\t 王 晓晨\n2\tAnna  Li\n3\t欧阳\u3000娜娜\n"_s)
+        << QStringList{u"王 晓晨"_s, u"Anna  Li"_s, u"欧阳\u3000娜娜"_s};
+}
+
+void TestRosterFile::readsTheColumnOfNames() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    const RosterReading lines = readRoster(utf8(names.join(u'\n')));
+    QCOMPARE(lines.entries.size(), names.size());
+    const RosterReading reading = readRoster(bytes);
+    QVERIFY2(reading.accepted(), qPrintable(faults(reading)));
+    QCOMPARE(reading.entries, lines.entries);
+}
+
+void TestRosterFile::refusesATableOnce_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    const QString columns = u"名单中不止一列是文字，看不出哪一列是姓名："_s;
+
+    // Twenty rows the same: one reason, not twenty.
+    QString threeColumns;
+    for (int i = 1; i <= 20; ++i)
+        threeColumns += u"20230%1,学生%1,男\r\n"_s.arg(i, 2, 10, QLatin1Char('0'));
+    QTest::newRow("学号, 姓名, 性别 without a header") << utf8(threeColumns) << 1 << columns;
+    QTest::newRow("two columns of text from Excel")
+        << utf16(u"王晓晨\t男\r\n李思远\t女\r\n孙明轩\t男\r\n"_s, false) << 1 << columns;
+    QTest::newRow("a number among the names")
+        << utf8(u"王晓晨\t1\n2023002\t2\n李思远\t3\n"_s) << 2
+        << u"这一行的数字与名字在同一列，看不出哪一列是姓名："_s;
+    QTest::newRow("a header and no names") << utf8(u"学号,姓名\r\n"_s) << 0 << u"没有名字"_s;
+    // A name's own fault, on the line the file shows it on.
+    QTest::newRow("a name a table cannot take")
+        << utf8(u"学号\t姓名\t备注\n1\t王晓晨\t\"一\n二\"\n2\t刘䶮\t\n"_s) << 4
+        << u"“刘䶮”中的“䶮”"_s;
+}
+
+void TestRosterFile::refusesATableOnce() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    const RosterReading reading = readRoster(bytes);
+    QVERIFY(reading.entries.isEmpty());
+    QCOMPARE(reading.faults.size(), 1);
+    const vornask::RosterFault& fault = reading.faults.first();
+    QVERIFY2(fault.text.contains(reason), qPrintable(faults(reading)));
+    QCOMPARE(fault.line, line);
+    QCOMPARE(fault.lines, 1);
+    QCOMPARE(reading.unlistedFaults, 0);
+    // A table whose column of names is not told says both ways to tell it.
+    if (fault.text.contains(u"看不出哪一列是姓名"_s)) {
+        QVERIFY(fault.text.contains(u"在姓名一列的第一行写上“姓名”作为表头"_s));
+        QVERIFY(fault.text.contains(u"只保留姓名一列"_s));
+    }
 }
 
 void TestRosterFile::readsAFileOrSaysWhyItCannot() {
