@@ -4,7 +4,6 @@
 #include "clickable_label.h"
 
 #include <QCache>
-#include <QList>
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
