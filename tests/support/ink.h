@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -28,6 +29,27 @@ inline Ink inkBetween(const QImage& bareImage, const QImage& shownImage) {
                 ink.overFrame |= bare.pixel(x, y) != qRgb(255, 255, 255);
             }
     return ink;
+}
+
+// The ink of each line of a text drawn in lines, top to bottom: the runs of rows holding ink,
+// parted by rows with none.
+inline QList<QRect> inkLines(const QImage& bareImage, const QImage& shownImage) {
+    const QImage bare = bareImage.convertToFormat(QImage::Format_RGB32);
+    const QImage shown = shownImage.convertToFormat(QImage::Format_RGB32);
+    QList<QRect> lines;
+    bool inLine = false;
+    for (int y = 0; y < shown.height(); ++y) {
+        QRect row;
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+                row |= QRect(x, y, 1, 1);
+        if (!row.isEmpty() && inLine)
+            lines.last() |= row;
+        else if (!row.isEmpty())
+            lines.append(row);
+        inLine = !row.isEmpty();
+    }
+    return lines;
 }
 
 // The size of a text's ink drawn with nothing to cut it off, at the given density.
