@@ -103,12 +103,17 @@ Characters lookThrough(QStringView line) {
                                          "请只保留姓名一列，每行一个名字");
             return found;
         }
+        // Most of a class list: stored as written.
+        if (isAsciiOrCommonHan(c)) {
+            found.count += c == U' ' ? 0 : 1;
+            continue;
+        }
         if (isControl(c)) {
             found.fault =
                 QStringLiteral("%1中有控制字符 %2，请删去").arg(quoted(line), codePoint(c));
             return found;
         }
-        if (c == U' ' || c == U'\u3000')
+        if (c == U'\u3000')
             continue;
         if (isOtherBlank(c)) {
             found.rewritten = true;

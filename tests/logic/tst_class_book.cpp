@@ -351,9 +351,10 @@ void TestClassBook::aRecordOfTheEarlierSpellingMeetsTheClass() {
     ClassRecord record;
     record.withoutRepeats = true;
     // 李娜 and 李 娜 are two pupils: the earlier 李  娜 could be either, and is left as it was.
-    record.winners = {u"吴  迪"_s, u"王晓晨"_s, u"张伟B"_s, u"Anna Li"_s, u"李  娜"_s, u"赵六一"_s};
+    record.winners =
+        QStringList{u"吴  迪"_s, u"王晓晨"_s, u"张伟B"_s, u"Anna Li"_s, u"李  娜"_s, u"赵六一"_s};
     record.absentDate = f.clock.today();
-    record.absent = {u"孙明轩"_s, u"吴  迪"_s};
+    record.absent = QStringList{u"孙明轩"_s, u"吴  迪"_s};
     QVERIFY(writeClassRecord(f.path(classRecordFileName(defaultClassName())), record).written());
 
     ClassBook& book = f.start();
