@@ -140,6 +140,7 @@ void ClassBook::comeIn(QStringList& notices) {
         current_.record = reading.record;
         if (!current_.record.withoutRepeats)
             current_.record.winners.clear();
+        spellAsClass(current_.record, roster_.roster().entries());
         damaged = reading.damaged;
         if (damaged)
             notices.append(damagedRecordText(className(), reading));

@@ -4,6 +4,9 @@
 #include "gbk.h"
 #include "text_decoding.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vornask {
 
 namespace {
@@ -35,6 +38,24 @@ QString codePoint(char32_t c) {
     return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// What phones and Word type for the "·" of a name: a bullet, the Japanese middle dot and its
+// half-width form, the hyphenation point, the Greek ano teleia, the bullet operator. They look
+// alike, and the export could write few of them.
+constexpr char32_t DotLookAlikes[] = {U'\u2022', U'\u30FB', U'\uFF65',
+                                      U'\u2027', U'\u0387', U'\u2219'};
+constexpr char32_t Dot = U'\u00B7';
+
+bool isDotLookAlike(char32_t c) {
+    return std::find(std::begin(DotLookAlikes), std::end(DotLookAlikes), c) !=
+           std::end(DotLookAlikes);
+}
+
+// A blank inside a name that is stored as an ordinary space: it looks the same, and the
+// export could not write it. The ideographic space stays as written.
+bool isOtherBlank(char32_t c) {
+    return c != U' ' && c != U'\u3000' && c <= 0xFFFF &&
+           isNameBlank(QChar(static_cast<char16_t>(c)));
+}
 
 // A name as a message quotes it: not the whole of a line that is far too long, which would
 // take rows of the message for each reason; and each control character as "□", since a line
@@ -59,23 +80,16 @@ QString quoted(QStringView name) {
     return QStringLiteral("“%1”").arg(shown);
 }
 
-struct Name {
-    QString entry;
-    QString fault;
-};
-
-Name refused(const QString& fault) {
+NameReading refused(const QString& fault) {
     return {QString(), fault};
 }
 
-// What one look through a name finds: its characters other than blanks, the first and the
-// last of them, and whether blanks are inside; or the first reason it is no name.
+// What one look through a name finds: how many characters other than blanks it has, and
+// whether any of them is stored otherwise than written; or the first reason it is no name.
 struct Characters {
     QString fault;
     int count = 0;
-    char32_t first = 0;
-    char32_t last = 0;
-    bool blanksInside = false;
+    bool rewritten = false;
 };
 
 // Refuses what no name holds: the columns of a sheet, and control characters.
@@ -89,49 +103,47 @@ Characters lookThrough(QStringView line) {
                                          "请只保留姓名一列，每行一个名字");
             return found;
         }
+        // Most of a class list: stored as written.
+        if (isAsciiOrCommonHan(c)) {
+            found.count += c == U' ' ? 0 : 1;
+            continue;
+        }
         if (isControl(c)) {
             found.fault =
                 QStringLiteral("%1中有控制字符 %2，请删去").arg(quoted(line), codePoint(c));
             return found;
         }
-        if (units == 1 && isNameBlank(QChar(static_cast<char16_t>(c)))) {
-            found.blanksInside = true;
+        if (c == U'\u3000')
+            continue;
+        if (isOtherBlank(c)) {
+            found.rewritten = true;
             continue;
         }
-        (found.count == 0 ? found.first : found.last) = c;
+        found.rewritten = found.rewritten || isDotLookAlike(c);
         ++found.count;
     }
     return found;
 }
 
-// The name as stored when blanks are inside it: between Chinese characters they only space the
-// name out and are dropped; between letters or digits one blank is kept ("Anna Li"), and
-// counted in keptBlanks.
-QString joinedAtBlanks(QStringView line, int& keptBlanks) {
+// The name with its look-alike dots as "·" and its other blanks as spaces.
+QString rewritten(QStringView line) {
     QString entry;
     entry.reserve(line.size());
-    char32_t last = 0;
-    bool blankBefore = false;
     for (qsizetype i = 0; i < line.size();) {
         const auto [c, units] = codePointAt(line, i);
-        if (units == 1 && isNameBlank(line[i])) {
-            blankBefore = true;
-        } else {
-            if (blankBefore && last != 0 && !isHan(last) && !isHan(c)) {
-                entry += u' ';
-                ++keptBlanks;
-            }
-            blankBefore = false;
+        if (isDotLookAlike(c))
+            entry += QChar(static_cast<char16_t>(Dot));
+        else if (isOtherBlank(c))
+            entry += u' ';
+        else
             entry += line.mid(i, units);
-            last = c;
-        }
         i += units;
     }
     return entry;
 }
 
-// The first character of the name that GBK has no code for, which the export could not
-// write; empty when it has them all.
+// The first character of the name that the export could not write; empty when it can write
+// them all.
 QString firstNotInGbk(const QString& entry, GbkEncoder& gbk) {
     if (gbk.holds(entry))
         return QString();
@@ -145,47 +157,49 @@ QString firstNotInGbk(const QString& entry, GbkEncoder& gbk) {
     return QString();
 }
 
-// Two Chinese characters are spaced out to the width of three, as the built-in ones are.
-QString spacedLikeBuiltIn(QString entry, const Characters& characters) {
-    if (characters.count != 2 || !isHan(characters.first) || !isHan(characters.last))
-        return entry;
-    return QString::fromUcs4(&characters.first, 1) + QStringLiteral("  ") +
-           QString::fromUcs4(&characters.last, 1);
-}
+// Variants of characters of names, each with the common character it is written as.
+struct Variant {
+    char32_t variant;
+    char32_t common;
+};
+constexpr Variant NameVariants[] = {
+    {U'\U00020BB7', U'吉'}, // 𠮷, with 土 on top
+};
 
-// One line, its blanks around taken off, as an entry or the reason it is none. A class list
-// may have ten thousand lines, read while the program starts: each is looked through once, and
-// copied only when its blanks inside have to go.
-Name readOne(QStringView line, GbkEncoder& gbk, bool fileInGbk) {
-    const Characters characters = lookThrough(line);
-    if (!characters.fault.isEmpty())
-        return refused(characters.fault);
-
-    int keptBlanks = 0;
-    const QString entry =
-        characters.blanksInside ? joinedAtBlanks(line, keptBlanks) : line.toString();
-
-    if (!fileInGbk) {
-        if (const QString missing = firstNotInGbk(entry, gbk); !missing.isEmpty())
-            return refused(QStringLiteral("%1中的“%2”不在 GBK 字符集中，导出时无法写出；"
-                                          "请改用常用的写法")
-                               .arg(quoted(line), missing));
+// A common way to write a character the export cannot write, which it can: the ordinary form
+// of a compatibility character (a full-width or half-width form, a circled number, a radical
+// for the character it looks like, a duplicate of a Chinese character), or the common
+// character of a variant. Empty when there is none.
+QString writableForm(const QString& character, GbkEncoder& gbk) {
+    const char32_t c = codePointAt(character, 0).first;
+    for (const Variant& known : NameVariants) {
+        if (known.variant == c)
+            return QString::fromUcs4(&known.common, 1);
     }
-
-    // A Chinese character takes two half widths, and so does every other character but the
-    // blanks kept.
-    if (2 * characters.count + keptBlanks > MaxNameHalfWidths)
-        return refused(QStringLiteral("%1太长：名字最多 %2 个字，才能在大字中完整显示")
-                           .arg(quoted(line), QString::number(MaxNameHalfWidths / 2)));
-
-    return {spacedLikeBuiltIn(entry, characters), QString()};
+    const QString ordinary = character.normalized(QString::NormalizationForm_KC);
+    if (ordinary == character || trimmedName(ordinary).isEmpty() || !gbk.holds(ordinary))
+        return QString();
+    return ordinary;
 }
 
+// Why the name cannot be taken, in words a teacher can act on.
+QString notWritable(QStringView line, const QString& character, GbkEncoder& gbk) {
+    if (const QString form = writableForm(character, gbk); !form.isEmpty())
+        return QStringLiteral("%1中的“%2”无法保存到导出的中奖名单里；请改成常用的写法“%3”")
+            .arg(quoted(line), character, form);
+    const char32_t c = codePointAt(character, 0).first;
+    if (QChar::isLetter(c))
+        return QStringLiteral("%1中的“%2”无法保存到导出的中奖名单里；请改用常用字或拼音")
+            .arg(quoted(line), character);
+    // Emoji, and the symbols and marks of the like.
+    return QStringLiteral("%1中的“%2”是表情或特殊符号，无法保存到导出的中奖名单里；请删去")
+        .arg(quoted(line), character);
+}
 
 } // namespace
 
 bool isNameBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\u3000' || c == u'\u00A0';
+    return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space;
 }
 
 QStringView trimmedName(QStringView line) {
@@ -198,9 +212,46 @@ QStringView trimmedName(QStringView line) {
     return line.mid(begin, end - begin);
 }
 
+// A class list may have ten thousand names, read while the program starts: each is looked
+// through once, and copied again only when a character of it is stored otherwise.
 NameReading readName(QStringView name, GbkEncoder& gbk, bool allInGbk) {
-    const Name read = readOne(name, gbk, allInGbk);
-    return {read.entry, read.fault};
+    const Characters characters = lookThrough(name);
+    if (!characters.fault.isEmpty())
+        return refused(characters.fault);
+
+    QString entry = characters.rewritten ? rewritten(name) : name.toString();
+
+    if (!allInGbk) {
+        if (const QString missing = firstNotInGbk(entry, gbk); !missing.isEmpty())
+            return refused(notWritable(name, missing, gbk));
+    }
+
+    if (characters.count > MaxNameCharacters)
+        return refused(QStringLiteral("%1太长：名字最多 %2 个字（“·”算一个字，空格不算）")
+                           .arg(quoted(name), QString::number(MaxNameCharacters)));
+
+    return {std::move(entry), QString()};
+}
+
+QString spacingIgnored(QStringView name) {
+    QString key;
+    key.reserve(name.size());
+    char32_t last = 0;
+    bool blankBefore = false;
+    for (qsizetype i = 0; i < name.size();) {
+        const auto [c, units] = codePointAt(name, i);
+        if (units == 1 && isNameBlank(name[i])) {
+            blankBefore = true;
+        } else {
+            if (blankBefore && last != 0 && !isHan(last) && !isHan(c))
+                key += u' ';
+            blankBefore = false;
+            key += name.mid(i, units);
+            last = c;
+        }
+        i += units;
+    }
+    return key;
 }
 
 } // namespace vornask

@@ -9,11 +9,8 @@ namespace vornask {
 class GbkEncoder;
 
 // One name of a class list, as a line of a text file or a cell of a sheet gives it: what the
-// program stores of it, or the reason it is no name.
-
-// The widest name, in half-width characters (a Chinese character takes two): Label2 shows
-// ten Chinese characters whole at its smallest size.
-inline constexpr int MaxNameHalfWidths = 20;
+// program stores of it, or the reason it is no name. A name is stored as the list spells it,
+// blanks inside and all, so that the export matches the school's own sheet of the class.
 
 // The longest name the program takes, in characters other than blanks, "·" included: long
 // names of Xinjiang ("阿布都热合曼·阿布都艾尼") are common. Label2 shows every such name whole,
@@ -25,8 +22,8 @@ struct NameReading {
     QString fault; // in Chinese; empty when it is a name
 };
 
-// A blank that may stand around or inside a name: the ASCII and the ideographic space, a tab,
-// a no-break space.
+// A blank that may stand around or inside a name: a tab, and every kind of space (the ASCII
+// and the ideographic one, a no-break space, the spaces of Word's justified lines).
 bool isNameBlank(QChar c);
 
 // The name without the blanks around it.
@@ -35,5 +32,10 @@ QStringView trimmedName(QStringView text);
 // Reads one name, its blanks around already taken off (trimmedName), never empty. `allInGbk`:
 // the whole list is known to have a code in GBK, so the name need not be tried on its own.
 NameReading readName(QStringView name, GbkEncoder& gbk, bool allInGbk);
+
+// The name with no blanks beside a Chinese character and each run of other blanks as one
+// space: alike for a name as a list spells it ("吴迪", "王 晓 晨", "张伟 B", "Anna  Li") and as
+// the program stored it before it kept names as written ("吴  迪", "王晓晨", "张伟B", "Anna Li").
+QString spacingIgnored(QStringView name);
 
 } // namespace vornask

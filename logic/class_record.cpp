@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "class_record.h"
 
+#include "class_list_name.h"
 #include "file_reading.h"
 #include "roster.h"
 #include "text_decoding.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -370,6 +373,32 @@ QString damagedRecordText(const QString& className, const RecordReading& reading
     if (reading.setAsidePath.isEmpty())
         return text + QStringLiteral("\n损坏的记录无法另外保留，将被新的记录替换。");
     return text + QStringLiteral("\n损坏的记录已另外保留在：\n") + shownPath(reading.setAsidePath);
+}
+
+void spellAsClass(ClassRecord& record, const QStringList& entries) {
+    const QSet<QString> inClass(entries.cbegin(), entries.cend());
+    const auto known = [&](const QString& name) { return inClass.contains(name); };
+    if (std::all_of(record.winners.cbegin(), record.winners.cend(), known) &&
+        std::all_of(record.absent.cbegin(), record.absent.cend(), known))
+        return;
+    // Each entry by its name with the blanks ignored; an empty one where two entries share it.
+    QHash<QString, QString> byKey;
+    for (const QString& entry : inClass) {
+        const QString key = spacingIgnored(entry);
+        if (byKey.contains(key))
+            byKey[key] = QString();
+        else
+            byKey.insert(key, entry);
+    }
+    for (QStringList* names : {&record.winners, &record.absent}) {
+        for (QString& name : *names) {
+            if (known(name))
+                continue;
+            const QString entry = byKey.value(spacingIgnored(name));
+            if (!entry.isEmpty())
+                name = entry;
+        }
+    }
 }
 
 } // namespace vornask

@@ -40,6 +40,12 @@ RecordReading readClassRecord(const QString& path, const QDateTime& now);
 // before, never part of one. The list of winners is written only while withoutRepeats.
 FileAttempt writeClassRecord(const QString& path, const ClassRecord& record);
 
+// The record's names (winners and absent) spelled as the class's entries: a record written
+// before names were stored as their list spells them holds "吴  迪" where the list has "吴迪".
+// A name that is no entry is taken as the one entry that differs from it only in its blanks
+// (spacingIgnored); with none, or with two, it stays as it is.
+void spellAsClass(ClassRecord& record, const QStringList& entries);
+
 // The box that tells of a damaged record of the class, once, in the teacher's words.
 QString damagedRecordText(const QString& className, const RecordReading& reading);
 

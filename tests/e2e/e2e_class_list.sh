@@ -36,11 +36,6 @@ end_case() {
     E2E_PID=""
 }
 
-# The entries the program makes of names: a two-character one spaced out to the width of three.
-stored() {
-    sed 's/^\(.\)\(.\)$/\1  \2/'
-}
-
 # Beside the program, and drawn from even with another list in the documents folder.
 e2e_class_names 50 甲 >"$work/fifty.txt"
 begin_case beside
@@ -61,7 +56,8 @@ end_case
 echo "in Documents: '$E2E_NAME'"
 
 # GBK without a mark and two-character names, CR LF; UTF-16 LE with its mark and lone CRs.
-e2e_class_names 50 "" | stored >"$work/gbk.txt"
+# Each name exported as the list spells it, a two-character one without blanks.
+e2e_class_names 50 "" >"$work/gbk.txt"
 begin_case gbk
 e2e_class_names 50 "" | sed 's/$/\r/' | iconv -f UTF-8 -t GBK >"$E2E_DIR/$list_name"
 launch

@@ -322,12 +322,16 @@ e2e_draw_add_export() {
     local file="$folder/Vornask中奖名单.txt" size second
     [ -f "$file" ] || e2e_fail "no export file in $folder: $(ls "$folder")"
     size="$(stat -c %s "$file")"
-    [ "$size" -eq 16 ] || e2e_fail "export has $size bytes, expected two lines of 6 bytes + CR LF"
-    E2E_LINE="$(head -c 8 "$file" | xxd -p)"
-    second="$(tail -c 8 "$file" | xxd -p)"
+    # Two lines alike, each the name as its class list spells it and CR LF.
+    [ "$size" -ge 6 ] && [ $((size % 2)) -eq 0 ] ||
+        e2e_fail "export has $size bytes, expected two lines alike, each ending in CR LF"
+    local line=$((size / 2))
+    E2E_LINE="$(head -c "$line" "$file" | xxd -p | tr -d '\n')"
+    second="$(tail -c "$line" "$file" | xxd -p | tr -d '\n')"
     [ "$E2E_LINE" = "$second" ] || e2e_fail "the two lines differ: $E2E_LINE / $second"
     [ "${E2E_LINE: -4}" = "0d0a" ] || e2e_fail "line does not end in CR LF: $E2E_LINE"
-    E2E_NAME="$(head -c 6 "$file" | iconv -f GBK -t UTF-8)" || e2e_fail "not GBK: $E2E_LINE"
+    E2E_NAME="$(head -c $((line - 2)) "$file" | iconv -f GBK -t UTF-8)" ||
+        e2e_fail "not GBK: $E2E_LINE"
     grep -qxF "$E2E_NAME" "$roster_names" || e2e_fail "'$E2E_NAME' is not a roster entry"
 }
 

@@ -98,6 +98,7 @@ private slots:
     void aClassWhoseListWentStaysInUse();
     void aDamagedRecordIsToldOnceAndWhatReadsIsUsed();
     void aRecordThatCannotBeWrittenIsToldOnce();
+    void aRecordOfTheEarlierSpellingMeetsTheClass();
     void theAbsentAreNotDrawnInEitherWay();
     void theAbsentAreForgottenOnAnotherDay();
     void aClassAllAbsentDrawsNobody();
@@ -339,6 +340,29 @@ void TestClassBook::aDamagedRecordIsToldOnceAndWhatReadsIsUsed() {
     f.start();
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(f.list.items, QStringList{u"张三丰"_s});
+}
+
+// A record written when names were stored spaced out holds "吴  迪" for the list's "吴迪" and
+// "王晓晨" for its "王 晓 晨": each is the class's entry again, the round and the absent as they were.
+void TestClassBook::aRecordOfTheEarlierSpellingMeetsTheClass() {
+    Folder f;
+    f.put(u"Vornask名单.txt"_s, {u"吴迪"_s, u"王 晓 晨"_s, u"张伟 B"_s, u"Anna  Li"_s, u"李娜"_s,
+                                 u"李 娜"_s, u"孙明轩"_s});
+    ClassRecord record;
+    record.withoutRepeats = true;
+    // 李娜 and 李 娜 are two pupils: the earlier 李  娜 could be either, and is left as it was.
+    record.winners =
+        QStringList{u"吴  迪"_s, u"王晓晨"_s, u"张伟B"_s, u"Anna Li"_s, u"李  娜"_s, u"赵六一"_s};
+    record.absentDate = f.clock.today();
+    record.absent = QStringList{u"孙明轩"_s, u"吴  迪"_s};
+    QVERIFY(writeClassRecord(f.path(classRecordFileName(defaultClassName())), record).written());
+
+    ClassBook& book = f.start();
+    QCOMPARE(f.list.items, (QStringList{u"吴迪"_s, u"王 晓 晨"_s, u"张伟 B"_s, u"Anna  Li"_s,
+                                        u"李  娜"_s, u"赵六一"_s}));
+    QCOMPARE(book.absentFlags(), (QList<bool>{true, false, false, false, false, false, true}));
+    // Left to draw: the two 李娜.
+    QCOMPARE(book.statusText(), u"默认名单 · 7 人 · 缺席 2 · 还剩 2 人"_s);
 }
 
 void TestClassBook::aRecordThatCannotBeWrittenIsToldOnce() {

@@ -292,7 +292,7 @@ void TestClassRoster::aFaultySaveKeepsTheClass() {
     QCOMPARE(f.messages.shown.size(), 1);
     // Corrected, it is the class.
     f.save(u"王晓晨\r\n\r\n刘岩\r\n"_s.toUtf8());
-    QCOMPARE(roster.roster().entries(), (QStringList{u"王晓晨"_s, u"刘  岩"_s}));
+    QCOMPARE(roster.roster().entries(), (QStringList{u"王晓晨"_s, u"刘岩"_s}));
     QCOMPARE(f.messages.shown.last().text, u"名单已更新：共 2 人"_s);
 }
 
@@ -323,7 +323,7 @@ void TestClassRoster::aSaveOfTheSameSizeIsRead_data() {
         << QStringList{u"李思远"_s, u"王晓晨"_s};
     // Six bytes each: three characters in GBK, two in UTF-8.
     QTest::newRow("GBK, then UTF-8") << QByteArray("\xCD\xF5\xCF\xFE\xB3\xBF")
-                                     << u"李思"_s.toUtf8() << QStringList{u"李  思"_s};
+                                     << u"李思"_s.toUtf8() << QStringList{u"李思"_s};
 }
 
 void TestClassRoster::aSaveOfTheSameSizeIsRead() {

@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "files.h"
 #include "qt_versions.h"
+#include "roster_file.h"
 #include "rosters.h"
 
 #include <QDir>
@@ -70,6 +71,15 @@ void TestExportWinners::writesEachItemInOrder_data() {
         << QByteArray::fromHex("cee22020b5cf0d0a"
                                "cdf5cffeb3bf0d0a"
                                "cee22020b5cf0d0a");
+    // As the class list spells each name, so that the export matches the school's sheet.
+    const RosterReading listed =
+        readRoster(classListOf({u"吴迪"_s, u"吴 迪"_s, u"Anna Li"_s, u"阿依古丽•买买提"_s}));
+    QTest::newRow("names as the class list spells them")
+        << listed.entries
+        << QByteArray::fromHex("cee2b5cf0d0a"
+                               "cee220b5cf0d0a"
+                               "416e6e61204c690d0a"
+                               "b0a2d2c0b9c5c0f6a1a4c2f2c2f2cce10d0a");
 }
 
 void TestExportWinners::writesEachItemInOrder() {

@@ -56,6 +56,10 @@ private slots:
     void accepts();
     void refuses_data();
     void refuses();
+    void keepsANameAsItIsWritten_data();
+    void keepsANameAsItIsWritten();
+    void saysHowToWriteWhatTheExportCannot_data();
+    void saysHowToWriteWhatTheExportCannot();
     void quotesALineHarmlessly_data();
     void quotesALineHarmlessly();
     void fromOneToTenThousandNames();
@@ -72,7 +76,7 @@ private slots:
 void TestRosterFile::accepts_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("entries");
-    const QStringList three{u"王晓晨"_s, u"吴  迪"_s, u"李思远"_s};
+    const QStringList three{u"王晓晨"_s, u"吴迪"_s, u"李思远"_s};
     const QString lines = u"王晓晨\n吴迪\n李思远"_s;
 
     // The encodings and line ends of the editors teachers use.
@@ -89,26 +93,18 @@ void TestRosterFile::accepts_data() {
     // What does not count.
     QTest::newRow("blanks around, empty and blank lines")
         << utf8(u"\n  王晓晨\t\n\t \u3000\n\u3000吴迪 \n\n李思远\u00A0\n\n"_s) << three;
-    QTest::newRow("blanks spacing out a name")
-        << utf8(u"王 晓 晨\n吴\u3000\u3000迪\n李思  远\n"_s) << three;
 
     // Real names.
     QTest::newRow("one character") << utf8(u"赵\n"_s) << QStringList{u"赵"_s};
     QTest::newRow("four characters") << utf8(u"欧阳娜娜\n"_s) << QStringList{u"欧阳娜娜"_s};
-    QTest::newRow("a separator dot")
-        << utf8(u"阿依古丽·买买提\n"_s) << QStringList{u"阿依古丽·买买提"_s};
     QTest::newRow("letters and digits for namesakes")
-        << utf8(u"张伟A\n张伟 B\n张伟2\n"_s) << QStringList{u"张伟A"_s, u"张伟B"_s, u"张伟2"_s};
-    QTest::newRow("a blank kept between letters")
-        << utf8(u"Anna   Li\n"_s) << QStringList{u"Anna Li"_s};
-    QTest::newRow("ten characters, the widest")
-        << utf8(u"一二三四五六七八九十\n"_s) << QStringList{u"一二三四五六七八九十"_s};
+        << utf8(u"张伟A\n张伟 B\n张伟2\n"_s) << QStringList{u"张伟A"_s, u"张伟 B"_s, u"张伟2"_s};
     QTest::newRow("the last character GBK has") << utf8(u"一  龥\n"_s) << QStringList{u"一  龥"_s};
 
     // GBK of which a line is UTF-8 by chance, of letters: 卢路 reads "¬·", 路路 "··".
     QTest::newRow("GBK, a line of it UTF-8 by chance")
         << QByteArray::fromHex("c2acc2b70d0ac2b7c2b70d0acdf5cffeb3bf0d0a")
-        << QStringList{u"卢  路"_s, u"路  路"_s, u"王晓晨"_s};
+        << QStringList{u"卢路"_s, u"路路"_s, u"王晓晨"_s};
     // Even of Chinese characters: 浃剁胶 reads "䤶罺".
     QTest::newRow("GBK, a line of it UTF-8 Chinese by chance")
         << QByteArray::fromHex("cdf5cffeb3bf0d0ae4a4b6e7bdba0d0a")
@@ -144,12 +140,14 @@ void TestRosterFile::refuses_data() {
                                  << 3 << u"控制字符 U+0000"_s;
     QTest::newRow("an invisible one")
         << before + utf8(u"孙明\u200B轩\r\n"_s) << 3 << u"控制字符 U+200B"_s;
-    QTest::newRow("a character GBK has no code for")
-        << before + utf8(u"刘䶮\r\n"_s) << 3 << u"“刘䶮”中的“䶮”不在 GBK 字符集中"_s;
-    QTest::newRow("beyond the basic plane")
-        << before + utf8(u"何𠮷琴\r\n"_s) << 3 << u"“𠮷”不在 GBK 字符集中"_s;
-    QTest::newRow("eleven characters")
-        << before + utf8(u"一二三四五六七八九十一\r\n"_s) << 3 << u"太长"_s;
+    QTest::newRow("a character the export cannot write")
+        << before + utf8(u"刘䶮\r\n"_s) << 3 << u"“刘䶮”中的“䶮”无法保存到导出的中奖名单里"_s;
+    QTest::newRow("twenty-one characters")
+        << before + utf8(u"一二三四五六七八九十一二三四五六七八九十一\r\n"_s) << 3
+        << u"太长：名字最多 20 个字"_s;
+    QTest::newRow("twenty-one with a dot")
+        << before + utf8(u"阿布都热合曼·阿布都艾尼·阿布都热合曼·买\r\n"_s) << 3
+        << u"太长：名字最多 20 个字"_s;
     QTest::newRow("neither UTF-8 nor GBK")
         << before + QByteArray("\x81\x20\r\n") << 3 << u"无法识别文件的编码"_s;
     // Bytes that begin no GBK character, which a converter may still take for one of its own.
@@ -198,6 +196,99 @@ void TestRosterFile::refuses() {
     if (line >= 0)
         QCOMPARE(reading.faults.first().line, line);
     QVERIFY2(reading.faults.first().text.contains(reason), qPrintable(faults(reading)));
+}
+
+// A name is stored as the list spells it, so that the export matches the school's sheet: only
+// the blanks around it go, and what looks the same but the export could not write is changed.
+void TestRosterFile::keepsANameAsItIsWritten_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("entry");
+
+    // Blanks inside as written, however they space the name.
+    for (const QString& name : {u"吴迪"_s, u"吴 迪"_s, u"吴  迪"_s, u"王 晓 晨"_s, u"吴\u3000迪"_s,
+                                u"Anna   Li"_s, u"张伟 B"_s})
+        QTest::newRow(qPrintable(name)) << name << name;
+    QTest::newRow("blanks around") << u"\u00A0 吴迪\u3000\t"_s << u"吴迪"_s;
+    // Word's blanks look like a space, and the export could not write them.
+    QTest::newRow("a no-break space inside") << u"吴\u00A0迪"_s << u"吴 迪"_s;
+    QTest::newRow("an en space inside") << u"Anna\u2002Li"_s << u"Anna Li"_s;
+
+    // The dots phones and Word type for "·".
+    for (const char16_t dot :
+         {u'\u00B7', u'\u2022', u'\u30FB', u'\uFF65', u'\u2027', u'\u0387', u'\u2219'})
+        QTest::addRow("dot U+%04X", unsigned(dot))
+            << u"阿依古丽"_s + QChar(dot) + u"买买提"_s << u"阿依古丽·买买提"_s;
+
+    // Twenty characters, "·" among them; blanks do not count.
+    QTest::newRow("a long name of Xinjiang")
+        << u"阿布都热合曼·阿布都艾尼"_s << u"阿布都热合曼·阿布都艾尼"_s;
+    QTest::newRow("twenty characters") << u"一二三四五六七八九十一二三四五六七八九十"_s
+                                       << u"一二三四五六七八九十一二三四五六七八九十"_s;
+    QTest::newRow("twenty with three dots")
+        << u"阿布都热合曼•阿布都艾尼•阿布都热合•买"_s << u"阿布都热合曼·阿布都艾尼·阿布都热合·买"_s;
+    QTest::newRow("twenty letters and their blanks")
+        << u"A B C D E F G H I J K L M N O P Q R S T"_s
+        << u"A B C D E F G H I J K L M N O P Q R S T"_s;
+}
+
+void TestRosterFile::keepsANameAsItIsWritten() {
+    QFETCH(QString, line);
+    QFETCH(QString, entry);
+    // Read as a line of a file and as a cell of a sheet.
+    const RosterReading fromText = readRoster(utf8(u"王晓晨\n"_s + line + u"\n"_s));
+    QVERIFY2(fromText.accepted(), qPrintable(faults(fromText)));
+    QCOMPARE(fromText.entries, (QStringList{u"王晓晨"_s, entry}));
+    const RosterReading fromCell = vornask::readRosterNames({{2, line}});
+    QVERIFY2(fromCell.accepted(), qPrintable(faults(fromCell)));
+    QCOMPARE(fromCell.entries, QStringList{entry});
+}
+
+void TestRosterFile::saysHowToWriteWhatTheExportCannot_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fault");
+    const QString cannot = u"无法保存到导出的中奖名单里；"_s;
+
+    // The common form of what looks the same: a Kangxi radical, a compatibility ideograph, a
+    // circled number, a letter of a fancy font, a half-width form.
+    QTest::newRow("a radical") << u"王⼩明"_s
+                               << u"“王⼩明”中的“⼩”"_s + cannot + u"请改成常用的写法“小”"_s;
+    QTest::newRow("a compatibility ideograph")
+        << u"李\uF900"_s << u"“李\uF900”中的“\uF900”"_s + cannot + u"请改成常用的写法“豈”"_s;
+    QTest::newRow("a circled number")
+        << u"张伟㉑"_s << u"“张伟㉑”中的“㉑”"_s + cannot + u"请改成常用的写法“21”"_s;
+    QTest::newRow("a bold letter")
+        << u"张伟𝐀"_s << u"“张伟𝐀”中的“𝐀”"_s + cannot + u"请改成常用的写法“A”"_s;
+    QTest::newRow("a half-width katakana")
+        << u"ｱｲ"_s << u"“ｱｲ”中的“ｱ”"_s + cannot + u"请改成常用的写法“ア”"_s;
+    // A variant, beyond the basic plane.
+    QTest::newRow("a variant") << u"何𠮷琴"_s
+                               << u"“何𠮷琴”中的“𠮷”"_s + cannot + u"请改成常用的写法“吉”"_s;
+    // A rare character has no other form: another one, or pinyin.
+    QTest::newRow("a rare character")
+        << u"刘䶮"_s << u"“刘䶮”中的“䶮”"_s + cannot + u"请改用常用字或拼音"_s;
+    QTest::newRow("a letter") << u"Muñoz"_s
+                              << u"“Muñoz”中的“ñ”"_s + cannot + u"请改用常用字或拼音"_s;
+    // Emoji go.
+    QTest::newRow("an emoji") << u"王晓晨😀"_s
+                              << u"“王晓晨😀”中的“😀”是表情或特殊符号，"_s + cannot + u"请删去"_s;
+    QTest::newRow("a heart") << u"❤王晓晨"_s
+                             << u"“❤王晓晨”中的“❤”是表情或特殊符号，"_s + cannot + u"请删去"_s;
+}
+
+void TestRosterFile::saysHowToWriteWhatTheExportCannot() {
+    QFETCH(QString, name);
+    QFETCH(QString, fault);
+    // In a file that GBK holds but for this line, and as a cell of a sheet.
+    const RosterReading fromText = readRoster(utf8(u"王晓晨\n"_s + name + u"\n"_s));
+    QVERIFY(!fromText.accepted());
+    QCOMPARE(fromText.faults.size(), 1);
+    QCOMPARE(fromText.faults.first().line, 2);
+    QCOMPARE(fromText.faults.first().text, fault);
+    const RosterReading fromCell = vornask::readRosterNames({{7, name}});
+    QCOMPARE(fromCell.faults.size(), 1);
+    QCOMPARE(fromCell.faults.first().text, fault);
+    // Words a teacher knows.
+    QVERIFY(!fault.contains(u"GBK"_s) && !fault.contains(u"字符集"_s));
 }
 
 void TestRosterFile::quotesALineHarmlessly_data() {
@@ -300,13 +391,14 @@ void TestRosterFile::saysEachReasonOnceWithItsLines() {
 }
 
 void TestRosterFile::tellsOfNamesakes() {
-    const QByteArray bytes = utf8(u"王晓晨\n李思远\n王晓晨\n王 晓晨\n"_s);
+    const QByteArray bytes = utf8(u"王晓晨\n李思远\n王晓晨\n\u3000王晓晨 \n王 晓晨\n"_s);
     // Right for namesakes: the program does not ask, a build warns.
-    QCOMPARE(readRoster(bytes).entries.size(), 4);
+    QCOMPARE(readRoster(bytes).entries.size(), 5);
     QVERIFY(readRoster(bytes).namesakes.isEmpty());
     const RosterReading reading = readRoster(bytes, vornask::Namesakes::Noted);
     QVERIFY(reading.accepted());
-    QCOMPARE(reading.entries.size(), 4);
+    QCOMPARE(reading.entries.size(), 5);
+    // Spelt otherwise, it is another name.
     QCOMPARE(reading.namesakes.size(), 2);
     QCOMPARE(reading.namesakes[0].line, 3);
     QVERIFY(reading.namesakes[1].text.contains(u"第 1 行"_s));
@@ -422,7 +514,7 @@ void TestRosterFile::readsAFileOrSaysWhyItCannot() {
     file.close();
     QByteArray bytes;
     const RosterReading reading = vornask::readRosterFile(path, &bytes);
-    QCOMPARE(reading.entries, (QStringList{u"王晓晨"_s, u"吴  迪"_s}));
+    QCOMPARE(reading.entries, (QStringList{u"王晓晨"_s, u"吴迪"_s}));
     QCOMPARE(bytes, utf8(u"王晓晨\r\n吴迪\r\n"_s, true));
 
     const RosterReading missing = vornask::readRosterFile(folder.filePath(u"无.txt"_s));

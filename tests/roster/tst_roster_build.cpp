@@ -142,12 +142,12 @@ void TestRosterBuild::classLists_data() {
     QTest::newRow("built-in") << true << QByteArray() << example << 0 << QString() << QString();
 
     // Accepted: each position draws the entry there, as stored.
-    ClassList notepad(replaced(example, 10, u"吴迪"_s));
-    notepad = padded(notepad);
+    const QStringList asWritten = replaced(example, 10, u"吴迪"_s);
+    ClassList notepad = padded(ClassList(asWritten));
     notepad.mark = "\xEF\xBB\xBF";
     notepad.lineEnd = "\r\n";
     QTest::newRow("as Notepad saves")
-        << false << notepad.bytes() << example << 0 << QString() << QString();
+        << false << notepad.bytes() << asWritten << 0 << QString() << QString();
     const QStringList namesakes = replaced(example, 2, u"王晓晨"_s);
     QTest::newRow("namesakes") << false << ClassList(namesakes).bytes() << namesakes << 0
                                << QString() << u"“王晓晨”与第 1 行同名"_s;
@@ -164,7 +164,7 @@ void TestRosterBuild::classLists_data() {
     QTest::newRow("empty file") << false << QByteArray("") << QStringList() << 1
                                 << u"文件中没有名字"_s << QString();
     QTest::newRow("not in GBK") << false << ClassList(replaced(example, 14, u"刘䶮"_s)).bytes()
-                                << QStringList() << 14 << u"“刘䶮”中的“䶮”不在 GBK 字符集中"_s
+                                << QStringList() << 14 << u"“刘䶮”中的“䶮”无法保存到导出的中奖名单里"_s
                                 << QString();
     ClassList gbkLine(example);
     gbkLine.lines[15] = "\xC1\xD6\xD4\xF3\xD3\xEE"; // 林泽宇 in GBK
@@ -173,7 +173,7 @@ void TestRosterBuild::classLists_data() {
     QTest::newRow("two columns") << false
                                  << ClassList(replaced(example, 9, u"周浩然\t男"_s)).bytes()
                                  << QStringList() << 9 << u"只保留姓名一列"_s << QString();
-    QTest::newRow("many faults") << false << ClassList(every(u"一二三四五六七八九十一"_s)).bytes()
+    QTest::newRow("many faults") << false << ClassList(every(u"一二三四五六七八九十一二三四五六七八九十一"_s)).bytes()
                                  << QStringList() << 1 << u"太长"_s << u"第 1–43 行："_s;
 }
 
