@@ -36,7 +36,7 @@ struct Folder {
 QList<ClassFile> classesNamed(const QStringList& names) {
     QList<ClassFile> classes;
     for (const QString& name : names)
-        classes.append({name, classListFileName(name)});
+        classes.append({name, classListFileName(name), {}});
     return classes;
 }
 
