@@ -54,7 +54,7 @@ QString unusedFilesNote(const QString& className, const QString& inUse, const QS
     for (const QString& other : others)
         unused.append(fileName(other));
     const QString files =
-        others.size() == 1 ? QStringLiteral("两份") : QStringLiteral("%1 份").arg(others.size() + 1);
+        others.size() == 1 ? QStringLiteral("两份") : QStringLiteral(" %1 份").arg(others.size() + 1);
     const QString toUse = others.size() == 1 ? QStringLiteral("要用%1").arg(unused[0])
                                              : QStringLiteral("要用别的一份");
     return QStringLiteral("“%1”有%2名单文件（在文件夹“%3”里）。程序用的是%4，没有用%5。"

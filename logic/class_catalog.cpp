@@ -236,6 +236,11 @@ QList<ClassFile> listClasses(const QString& folder) {
         found.append(std::move(one));
     }
     const QString defaultKey = classNameKey(defaultClassName());
+    // Of the files of one class, the one it is read from: by the order of the endings, the plain
+    // before the doubled, and the one written as the program writes it.
+    const auto rank = [](const Found& one) {
+        return std::make_tuple(one.ending, one.doubled, !one.asWritten, one.file.path);
+    };
     std::sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
         const bool aDefault = a.key == defaultKey;
         const bool bDefault = b.key == defaultKey;
@@ -243,22 +248,32 @@ QList<ClassFile> listClasses(const QString& folder) {
             return aDefault;
         if (const int order = compareNatural(a.file.name, b.file.name); order != 0)
             return order < 0;
-        return std::make_tuple(a.ending, a.doubled, !a.asWritten, a.file.path) <
-               std::make_tuple(b.ending, b.doubled, !b.asWritten, b.file.path);
+        return rank(a) < rank(b);
     });
 
-    // The files of one class (of one key: Windows takes some of them for one file) stand for it
-    // as the first of them; the others are kept, for the teacher to be told of them.
-    QList<ClassFile> classes;
-    classes.reserve(found.size());
+    // The files of one class (of one key: Windows takes some of them for one file) are listed
+    // where the first of them comes by name; the first by rank stands for the class, and the
+    // others are kept, for the teacher to be told of them.
+    QList<QList<const Found*>> groups;
+    groups.reserve(found.size());
     QHash<QString, qsizetype> places;
-    for (Found& one : found) {
+    for (const Found& one : found) {
         if (const auto place = places.constFind(one.key); place != places.constEnd()) {
-            classes[*place].others.append(one.file.path);
+            groups[*place].append(&one);
             continue;
         }
-        places.insert(one.key, classes.size());
-        classes.append(std::move(one.file));
+        places.insert(one.key, groups.size());
+        groups.append({&one});
+    }
+    QList<ClassFile> classes;
+    classes.reserve(groups.size());
+    for (QList<const Found*>& group : groups) {
+        std::stable_sort(group.begin(), group.end(),
+                         [&](const Found* a, const Found* b) { return rank(*a) < rank(*b); });
+        ClassFile file = group.front()->file;
+        for (qsizetype i = 1; i < group.size(); ++i)
+            file.others.append(group[i]->file.path);
+        classes.append(std::move(file));
     }
     return classes;
 }
