@@ -53,8 +53,8 @@ QString unusedFilesNote(const QString& className, const QString& inUse, const QS
     QStringList unused;
     for (const QString& other : others)
         unused.append(fileName(other));
-    const QString files =
-        others.size() == 1 ? QStringLiteral("两份") : QStringLiteral(" %1 份").arg(others.size() + 1);
+    const QString files = others.size() == 1 ? QStringLiteral("两份")
+                                             : QStringLiteral(" %1 份").arg(others.size() + 1);
     const QString toUse = others.size() == 1 ? QStringLiteral("要用%1").arg(unused[0])
                                              : QStringLiteral("要用别的一份");
     return QStringLiteral("“%1”有%2名单文件（在文件夹“%3”里）。程序用的是%4，没有用%5。"
@@ -322,11 +322,10 @@ void ClassBook::lookForUnusedFiles() {
 }
 
 QString ClassBook::statusText() {
-    return vornask::statusText(className(), roster_.roster().size(), draw_.absentCount(),
-                               withoutRepeats() ? std::optional<int>(draw_.undrawnCount())
-                                                : std::nullopt,
-                               unusedFiles_.isEmpty() ? QString()
-                                                      : QFileInfo(roster_.path()).fileName());
+    return vornask::statusText(
+        className(), roster_.roster().size(), draw_.absentCount(),
+        withoutRepeats() ? std::optional<int>(draw_.undrawnCount()) : std::nullopt,
+        unusedFiles_.isEmpty() ? QString() : QFileInfo(roster_.path()).fileName());
 }
 
 } // namespace vornask

@@ -27,7 +27,7 @@ QString builtInClassName();
 inline constexpr int MaxClassNameLength = 30;
 
 struct ClassFile {
-    QString name;       // as the teacher sees it: defaultClassName(), or the ‹班级› of the file name
+    QString name;       // as the teacher sees it: defaultClassName(), or its ‹班级›
     QString path;       // the class list
     QStringList others; // further files of the class, not read: the teacher is told of them
 };

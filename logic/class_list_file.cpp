@@ -28,8 +28,7 @@ namespace {
 
 // What to say when the system has no program for the file: a sheet is not for a text editor.
 QString noProgramFor(const QString& path) {
-    return listFormatOf(path) == ListFormat::Text ? texts::noTextEditor()
-                                                  : texts::noSheetProgram();
+    return listFormatOf(path) == ListFormat::Text ? texts::noTextEditor() : texts::noSheetProgram();
 }
 
 } // namespace

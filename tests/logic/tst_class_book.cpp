@@ -514,7 +514,8 @@ void TestClassBook::anOldSheetIsMarkedAndSaysWhatToDo() {
     book.choose(f.path(u"Vornask名单-初一(1)班.xls"_s));
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].title, u"名单有误"_s);
-    QVERIFY2(f.messages.shown[0].text.contains(oldSheetFault()), qPrintable(f.messages.shown[0].text));
+    QVERIFY2(f.messages.shown[0].text.contains(oldSheetFault()),
+             qPrintable(f.messages.shown[0].text));
     QCOMPARE(book.statusText(), u"默认名单 · 3 人"_s);
 }
 

@@ -270,9 +270,8 @@ void TestClassCatalog::whichFileIsTheClass_data() {
             files.append(stem + ending);
         return files;
     };
-    QTest::newRow("text before a sheet")
-        << named(plain, {u".xlsx"_s, u".txt"_s}) << u"默认名单"_s
-        << named(plain, {u".txt"_s, u".xlsx"_s});
+    QTest::newRow("text before a sheet") << named(plain, {u".xlsx"_s, u".txt"_s}) << u"默认名单"_s
+                                         << named(plain, {u".txt"_s, u".xlsx"_s});
     QTest::newRow("every kind, in the order of the endings")
         << named(plain, {u".xls"_s, u".csv"_s, u".xlsx"_s, u".txt"_s}) << u"默认名单"_s
         << named(plain, {u".txt"_s, u".xlsx"_s, u".csv"_s, u".xls"_s});
@@ -281,8 +280,8 @@ void TestClassCatalog::whichFileIsTheClass_data() {
         << named(plain, {u".xlsx"_s, u".csv"_s});
     QTest::newRow("the old sheet alone is a class")
         << named(plain, {u".xls"_s}) << u"默认名单"_s << named(plain, {u".xls"_s});
-    QTest::newRow("doubled alone") << named(plain, {u".txt.txt"_s}) << u"默认名单"_s
-                                   << named(plain, {u".txt.txt"_s});
+    QTest::newRow("doubled alone")
+        << named(plain, {u".txt.txt"_s}) << u"默认名单"_s << named(plain, {u".txt.txt"_s});
     QTest::newRow("the plain before the doubled")
         << named(plain, {u".txt.txt"_s, u".txt"_s}) << u"默认名单"_s
         << named(plain, {u".txt"_s, u".txt.txt"_s});

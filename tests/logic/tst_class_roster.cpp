@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "class_roster.h"
 #include "class_start.h"
-#include "roster_refusal.h"
 #include "draw.h"
 #include "fakes.h"
 #include "files.h"
 #include "qt_versions.h"
+#include "roster_refusal.h"
 #include "rosters.h"
 #include "texts.h"
 #include "xlsx_sheet.h"
@@ -576,8 +576,8 @@ void TestClassRoster::aSavedListIsReadByItsKind_data() {
         << u"Vornask名单.csv"_s << u"孙明轩\r\n赵雨桐\r\n周子涵\r\n"_s.toUtf8() << u"提示"_s
         << u"名单已更新：共 3 人"_s << 3;
     // Not a workbook: read as a sheet, and refused for it, the class kept.
-    QTest::newRow("a sheet") << u"Vornask名单.xlsx"_s << u"孙明轩\r\n"_s.toUtf8()
-                             << u"名单有误"_s << u"%1"_s << 2;
+    QTest::newRow("a sheet") << u"Vornask名单.xlsx"_s << u"孙明轩\r\n"_s.toUtf8() << u"名单有误"_s
+                             << u"%1"_s << 2;
 }
 
 void TestClassRoster::aSavedListIsReadByItsKind() {
