@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 
 namespace vornask {
@@ -28,6 +29,39 @@ QString unwritableRecord(const QString& className, const FileAttempt& attempt) {
         .arg(className, shownPath(attempt.path), failureReason(attempt));
 }
 
+// When `listed` is the class read from `path` (its list, or since that was read, one of its
+// other files), the class's files that are not read.
+std::optional<QStringList> unreadFilesOf(const ClassFile& listed, const QString& path) {
+    QStringList files = listed.others;
+    files.prepend(listed.path);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (sameFile(files[i], path)) {
+            files.removeAt(i);
+            return files;
+        }
+    }
+    return std::nullopt;
+}
+
+// Said once a run for each class with more than one file, as it comes into use: which one is
+// read, which not, and how to have another read.
+QString unusedFilesNote(const QString& className, const QString& inUse, const QStringList& others,
+                        const QString& folder) {
+    const auto fileName = [](const QString& path) {
+        return QStringLiteral("“%1”").arg(QFileInfo(path).fileName());
+    };
+    QStringList unused;
+    for (const QString& other : others)
+        unused.append(fileName(other));
+    const QString files = others.size() == 1 ? QStringLiteral("两份")
+                                             : QStringLiteral(" %1 份").arg(others.size() + 1);
+    const QString toUse = others.size() == 1 ? QStringLiteral("要用%1").arg(unused[0])
+                                             : QStringLiteral("要用别的一份");
+    return QStringLiteral("“%1”有%2名单文件（在文件夹“%3”里）。程序用的是%4，没有用%5。"
+                          "%6，请把%4删掉或改名，再在“班级”中选择“%1”。")
+        .arg(className, files, shownPath(folder), fileName(inUse), unused.join(u'、'), toUse);
+}
+
 } // namespace
 
 ClassBook::ClassBook(ClassRoster& roster, ListControl& list, RandomSource& random,
@@ -36,8 +70,11 @@ ClassBook::ClassBook(ClassRoster& roster, ListControl& list, RandomSource& rando
       recorded_(list, [this] { listChanged(); }), draw_(random, roster, recorded_) {
     // After the draw, which must count the class again first.
     connect(&roster_, &ClassRoster::replaced, this, [this] {
-        if (!quiet_)
-            emit changed();
+        if (quiet_)
+            return;
+        // 编辑名单 may have written a gone list again beside others.
+        lookForUnusedFiles();
+        emit changed();
     });
     QStringList notices;
     if (!startNotice.isEmpty())
@@ -69,14 +106,25 @@ QList<ClassBook::Choice> ClassBook::choices() {
     if (!inUse.isEmpty()) {
         // The class in use was read already: its list is not taken apart again to be marked.
         readings_.keep(roster_.inUse());
+        QStringList unused;
         for (const ClassFile& listed : listClasses(folder())) {
-            const bool isInUse = sameFile(listed.path, inUse);
+            const std::optional<QStringList> unread = unreadFilesOf(listed, inUse);
+            const bool isInUse = unread.has_value();
             inUseListed = inUseListed || isInUse;
+            if (isInUse) {
+                // A file put before it since is read from the next start on.
+                unused = *unread;
+                found.append({listed.name, inUse, true});
+                continue;
+            }
             const QString text = readings_.isRefused(listed.path)
                                      ? QStringLiteral("%1（名单有误）").arg(listed.name)
                                      : listed.name;
-            found.append({text, listed.path, isInUse});
+            found.append({text, listed.path, false});
         }
+        // The folder was listed anyway: the status line follows a file removed or added since.
+        if (setUnusedFiles(unused))
+            emit changed();
     }
     // The class in use stays so when its list goes, and says so.
     if (inUse.isEmpty())
@@ -144,6 +192,11 @@ void ClassBook::comeIn(QStringList& notices) {
         damaged = reading.damaged;
         if (damaged)
             notices.append(damagedRecordText(className(), reading));
+    }
+    lookForUnusedFiles();
+    if (!unusedFiles_.isEmpty() && !toldOfUnused_.contains(roster_.path())) {
+        toldOfUnused_.insert(roster_.path());
+        notices.append(unusedFilesNote(className(), roster_.path(), unusedFiles_, folder()));
     }
     forgetAbsentOfAnotherDay();
     ClassRecord& record = current_.record;
@@ -249,10 +302,31 @@ void ClassBook::setAbsent(const QStringList& entries, const QList<bool>& absent)
     emit changed();
 }
 
+bool ClassBook::setUnusedFiles(const QStringList& files) {
+    if (files == unusedFiles_)
+        return false;
+    unusedFiles_ = files;
+    return true;
+}
+
+void ClassBook::lookForUnusedFiles() {
+    QStringList unused;
+    if (!roster_.path().isEmpty()) {
+        for (const ClassFile& listed : listClasses(folder())) {
+            if (std::optional<QStringList> unread = unreadFilesOf(listed, roster_.path())) {
+                unused = std::move(*unread);
+                break;
+            }
+        }
+    }
+    setUnusedFiles(unused);
+}
+
 QString ClassBook::statusText() {
-    return vornask::statusText(className(), roster_.roster().size(), draw_.absentCount(),
-                               withoutRepeats() ? std::optional<int>(draw_.undrawnCount())
-                                                : std::nullopt);
+    return vornask::statusText(
+        className(), roster_.roster().size(), draw_.absentCount(),
+        withoutRepeats() ? std::optional<int>(draw_.undrawnCount()) : std::nullopt,
+        unusedFiles_.isEmpty() ? QString() : QFileInfo(roster_.path()).fileName());
 }
 
 } // namespace vornask

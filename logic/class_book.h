@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -72,7 +73,8 @@ public:
     // One flag for each of `entries`, as they were when asked.
     void setAbsent(const QStringList& entries, const QList<bool>& absent);
 
-    // "‹班级› · N 人[ · 缺席 K][ · 还剩 M 人]"
+    // "‹班级› · N 人[ · 缺席 K][ · 还剩 M 人]"; while the class has other files beside its
+    // list, the list's name after the class: "‹班级›（‹文件›） · N 人…".
     QString statusText();
 
 signals:
@@ -95,6 +97,9 @@ private:
     void listChanged();
     // Whether the class's absent were of another day, and are forgotten.
     bool forgetAbsentOfAnotherDay();
+    // The other files of the class in use as the folder lists them now; whether they changed.
+    bool setUnusedFiles(const QStringList& files);
+    void lookForUnusedFiles();
 
     ClassRoster& roster_;
     MessageBox& messages_;
@@ -104,6 +109,8 @@ private:
     ClassReadings readings_;
     Kept current_;
     QHash<QString, Kept> others_; // by the path of their list
+    QStringList unusedFiles_;     // the class in use's other files, which are not read
+    QSet<QString> toldOfUnused_;  // the lists whose other files the teacher has been told of
     bool quiet_ = false;          // the list is being filled, not changed
     bool rollDrew_ = false;
 };

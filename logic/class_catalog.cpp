@@ -7,7 +7,7 @@
 #include "text_decoding.h"
 
 #include <QDir>
-#include <QSet>
+#include <QHash>
 #include <QStringList>
 #include <QStringView>
 
@@ -21,6 +21,38 @@ namespace {
 // A file name without its ending: the part every file of a class starts with.
 QString stem(const QString& fileName) {
     return fileName.left(fileName.lastIndexOf(u'.'));
+}
+
+// The place among classListEndings() of the ending `name` has, matched without regard to case;
+// -1 for none.
+int endingOf(QStringView name, const QStringList& endings) {
+    for (int e = 0; e < endings.size(); ++e) {
+        if (name.endsWith(endings[e], Qt::CaseInsensitive))
+            return e;
+    }
+    return -1;
+}
+
+// A class list's name without its ending, and without a second one before it: Explorer hides
+// the endings it knows, so a teacher who types "Vornask名单.txt" as the new name of a text file
+// makes "Vornask名单.txt.txt". The format is the last ending's.
+struct ListName {
+    QStringView stem;
+    int ending = -1;      // the place of the last ending among the accepted ones; -1: none
+    bool doubled = false; // one more ending before it
+};
+
+ListName splitListName(QStringView fileName, const QStringList& endings) {
+    ListName split;
+    split.ending = endingOf(fileName, endings);
+    if (split.ending < 0)
+        return split;
+    split.stem = fileName.chopped(endings[split.ending].size());
+    if (const int inner = endingOf(split.stem, endings); inner >= 0) {
+        split.stem.chop(endings[inner].size());
+        split.doubled = true;
+    }
+    return split;
 }
 
 // What comes between the stem of a class's files and the ‹班级› of the class.
@@ -105,6 +137,7 @@ struct Found {
     ClassFile file;
     QString key;
     int ending = 0;         // the place of its ending among the accepted ones
+    bool doubled = false;   // a second ending before that one
     bool asWritten = false; // its stem and ending in the case the program writes them
 };
 
@@ -124,31 +157,30 @@ QString textFileEnding() {
 }
 
 QStringList classListEndings() {
-    return {textFileEnding()};
+    QStringList endings;
+    for (const ListEnding& format : classListFormats())
+        endings.append(format.ending);
+    return endings;
 }
 
 std::optional<QString> classNameOfFile(const QString& fileName) {
     const QString listStem = stem(rosterFileName());
     if (!fileName.startsWith(listStem, Qt::CaseInsensitive))
         return std::nullopt;
-    for (const QString& ending : classListEndings()) {
-        if (!fileName.endsWith(ending, Qt::CaseInsensitive) ||
-            fileName.size() < listStem.size() + ending.size())
-            continue;
-        const QString between =
-            fileName.mid(listStem.size(), fileName.size() - listStem.size() - ending.size());
-        if (between.isEmpty())
-            return defaultClassName();
-        if (between.size() < 2 || between[0] != NameMark)
-            return std::nullopt;
-        const QString name = between.mid(1);
-        // A file named after a class the program names itself would be taken for that one.
-        const QString key = classNameKey(name);
-        if (key == classNameKey(defaultClassName()) || key == classNameKey(builtInClassName()))
-            return std::nullopt;
-        return name;
-    }
-    return std::nullopt;
+    const ListName split = splitListName(fileName, classListEndings());
+    if (split.ending < 0 || split.stem.size() < listStem.size())
+        return std::nullopt;
+    const QStringView between = split.stem.mid(listStem.size());
+    if (between.isEmpty())
+        return defaultClassName();
+    if (between.size() < 2 || between[0] != NameMark)
+        return std::nullopt;
+    const QString name = between.mid(1).toString();
+    // A file named after a class the program names itself would be taken for that one.
+    const QString key = classNameKey(name);
+    if (key == classNameKey(defaultClassName()) || key == classNameKey(builtInClassName()))
+        return std::nullopt;
+    return name;
 }
 
 QString classListFileName(const QString& className) {
@@ -193,19 +225,22 @@ QList<ClassFile> listClasses(const QString& folder) {
         const std::optional<QString> name = classNameOfFile(fileName);
         if (!name)
             continue;
+        const ListName split = splitListName(fileName, endings);
         Found one;
-        one.file = {*name, dir.filePath(fileName)};
+        one.file.name = *name;
+        one.file.path = dir.filePath(fileName);
         one.key = classNameKey(*name);
-        for (int e = 0; e < endings.size(); ++e) {
-            if (fileName.endsWith(endings[e], Qt::CaseInsensitive)) {
-                one.ending = e;
-                one.asWritten = fileName.startsWith(listStem) && fileName.endsWith(endings[e]);
-                break;
-            }
-        }
+        one.ending = split.ending;
+        one.doubled = split.doubled;
+        one.asWritten = fileName.startsWith(listStem) && fileName.endsWith(endings[split.ending]);
         found.append(std::move(one));
     }
     const QString defaultKey = classNameKey(defaultClassName());
+    // Of the files of one class, the one it is read from: by the order of the endings, the plain
+    // before the doubled, and the one written as the program writes it.
+    const auto rank = [](const Found& one) {
+        return std::make_tuple(one.ending, one.doubled, !one.asWritten, one.file.path);
+    };
     std::sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
         const bool aDefault = a.key == defaultKey;
         const bool bDefault = b.key == defaultKey;
@@ -213,19 +248,32 @@ QList<ClassFile> listClasses(const QString& folder) {
             return aDefault;
         if (const int order = compareNatural(a.file.name, b.file.name); order != 0)
             return order < 0;
-        return std::make_tuple(a.ending, !a.asWritten, a.file.path) <
-               std::make_tuple(b.ending, !b.asWritten, b.file.path);
+        return rank(a) < rank(b);
     });
 
-    // Files that Windows would take for one stand for one class: the first of them.
-    QList<ClassFile> classes;
-    classes.reserve(found.size());
-    QSet<QString> keys;
-    for (Found& one : found) {
-        if (keys.contains(one.key))
+    // The files of one class (of one key: Windows takes some of them for one file) are listed
+    // where the first of them comes by name; the first by rank stands for the class, and the
+    // others are kept, for the teacher to be told of them.
+    QList<QList<const Found*>> groups;
+    groups.reserve(found.size());
+    QHash<QString, qsizetype> places;
+    for (const Found& one : found) {
+        if (const auto place = places.constFind(one.key); place != places.constEnd()) {
+            groups[*place].append(&one);
             continue;
-        keys.insert(one.key);
-        classes.append(std::move(one.file));
+        }
+        places.insert(one.key, groups.size());
+        groups.append({&one});
+    }
+    QList<ClassFile> classes;
+    classes.reserve(groups.size());
+    for (QList<const Found*>& group : groups) {
+        std::stable_sort(group.begin(), group.end(),
+                         [&](const Found* a, const Found* b) { return rank(*a) < rank(*b); });
+        ClassFile file = group.front()->file;
+        for (qsizetype i = 1; i < group.size(); ++i)
+            file.others.append(group[i]->file.path);
+        classes.append(std::move(file));
     }
     return classes;
 }
@@ -253,6 +301,11 @@ QString newClassNameProblem(const QString& typed, const QList<ClassFile>& existi
     }
     if (name.endsWith(u'.'))
         return QStringLiteral("班级名称的最后不能是“.”，请去掉它，或在后面加上别的字。");
+    // "初二(3)班.txt" would make a list named as the one of 初二(3)班 with its ending doubled.
+    const QStringList endings = classListEndings();
+    if (const int ending = endingOf(name, endings); ending >= 0)
+        return QStringLiteral("班级名称的最后不能是“%1”，请去掉它。")
+            .arg(name.right(endings[ending].size()));
     if (QStringView(name).toUcs4().size() > MaxClassNameLength)
         return QStringLiteral("班级名称最多 %1 个字，请写短一些。").arg(MaxClassNameLength);
     const QString key = classNameKey(name);

@@ -12,8 +12,10 @@ namespace vornask {
 class Folders;
 
 // The classes a teacher keeps, all in one folder: the class list "Vornask名单.txt" is the
-// default class, and each "Vornask名单-‹班级›.txt" beside it the class ‹班级›. Each class has
-// its own export and its own record beside its list, named after it the same way.
+// default class, and each "Vornask名单-‹班级›.txt" beside it the class ‹班级›; a list may as
+// well be a sheet or other text (.xlsx, .csv, .xls: classListFormats()), and its ending may be
+// doubled (".txt.txt"), as a rename with Explorer hiding endings makes it. Each class has its
+// own export and its own record beside its list, named after it the same way, always .txt.
 
 // "默认名单": the class of "Vornask名单.txt".
 QString defaultClassName();
@@ -25,17 +27,19 @@ QString builtInClassName();
 inline constexpr int MaxClassNameLength = 30;
 
 struct ClassFile {
-    QString name; // as the teacher sees it: defaultClassName(), or the ‹班级› of the file name
-    QString path; // the class list
+    QString name;       // as the teacher sees it: defaultClassName(), or its ‹班级›
+    QString path;       // the class list
+    QStringList others; // further files of the class, not read: the teacher is told of them
 };
 
 // ".txt": the ending of the class list's name, and of every file the program writes for a class.
 QString textFileEnding();
-// The endings of the files read as class lists, matched without regard to case, as Windows
-// does; the first is the one the program writes.
+// The endings of the files read as class lists (those of classListFormats()), matched without
+// regard to case, as Windows does; the first is the one the program writes.
 QStringList classListEndings();
 
-// The class a file name is the list of; none for any other file, and for a file named after a
+// The class a file name is the list of, with one ending or two ("Vornask名单.txt.txt",
+// "Vornask名单-初二(3)班.txt.xlsx"); none for any other file, and for a file named after a
 // class the program names itself ("Vornask名单-默认名单.txt").
 std::optional<QString> classNameOfFile(const QString& fileName);
 
@@ -50,8 +54,10 @@ QString classRecordFileName(const QString& className); // Vornask记录.txt, Vor
 QString findClassFolder(const Folders& folders);
 
 // The classes in a folder: the default class first, then the others by name, runs of digits by
-// their value (初二(9)班 before 初二(10)班), the same on every system. Of files that Windows takes
-// for one (classNameKey), the first is the class.
+// their value (初二(9)班 before 初二(10)班), the same on every system. Of the files of one class
+// (of one classNameKey: .txt and .xlsx, a doubled ending beside a plain one, names Windows takes
+// for one), the first by the order of the endings is the class, the plain before the doubled
+// and the one in the case the program writes before others; the rest are its `others`.
 QList<ClassFile> listClasses(const QString& folder);
 
 // Two names Windows takes for one file name (differing only in case, or in the width of a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "class_list_file.h"
 
+#include "roster_file.h"
 #include "texts.h"
 
 namespace vornask {
@@ -23,12 +24,21 @@ QString writeClassListFile(const Folders& folders, const QString& path, const QS
     return QString();
 }
 
+namespace {
+
+// What to say when the system has no program for the file: a sheet is not for a text editor.
+QString noProgramFor(const QString& path) {
+    return listFormatOf(path) == ListFormat::Text ? texts::noTextEditor() : texts::noSheetProgram();
+}
+
+} // namespace
+
 void openClassList(TextEditor& editor, const QString& path, MessageBox& messages,
                    std::weak_ptr<int> asker) {
     editor.edit(path, [&messages, asker = std::move(asker), path] {
         if (asker.expired())
             return;
-        messages.show(texts::noTextEditor().arg(shownPath(path)), texts::notice());
+        messages.show(noProgramFor(path).arg(shownPath(path)), texts::notice());
     });
 }
 

@@ -23,8 +23,10 @@ QString writeClassListFile(const Folders& folders, const QString& path, const QS
                            const QStringList& entries, MessageBox& messages,
                            const QString& opening);
 
-// Opens a class list in the system's editor. The editor may tell of its failure late, after
-// whoever asked is gone with the program ending: then `asker` has expired and nothing is said.
+// Opens a class list with the program the system has for its kind (an editor for text, Excel
+// or WPS for a sheet); when there is none, the teacher is told where the file is, in words for
+// its kind. The system may tell of its failure late, after whoever asked is gone with the
+// program ending: then `asker` has expired and nothing is said.
 void openClassList(TextEditor& editor, const QString& path, MessageBox& messages,
                    std::weak_ptr<int> asker);
 

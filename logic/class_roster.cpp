@@ -6,6 +6,7 @@
 #include "placed_file.h"
 #include "roster_refusal.h"
 #include "texts.h"
+#include "xlsx_sheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,16 +46,36 @@ void ClassRoster::switchTo(RosterInUse other) {
 }
 
 void ClassRoster::edit() {
+    // Excel's old format is only ever to be saved anew from Excel, never opened to be saved in
+    // it again, nor written over.
+    if (!inUse_.path.isEmpty() && listFormatOf(inUse_.path) == ListFormat::OldSheet) {
+        messages_.show(oldSheetFault() + u'\n' + shownPath(inUse_.path), texts::notice());
+        return;
+    }
     if ((inUse_.path.isEmpty() || !QFileInfo::exists(inUse_.path)) && !writeClassList())
         return;
     openClassList(editor_, inUse_.path, messages_, alive_);
 }
 
 bool ClassRoster::writeClassList() {
-    // A class whose list has gone is written again where it was, else where the export goes.
+    // A class whose list has gone is written again where it was, else where the export goes. A
+    // sheet's is written as text beside it, never as text in a file named as a sheet; a text
+    // list of the class there already is not written over but read, and is the list from now on.
+    QString path = inUse_.path;
+    if (!path.isEmpty() && listFormatOf(path) != ListFormat::Text) {
+        path = QFileInfo(path).dir().filePath(classListFileName(className()));
+        if (QFileInfo::exists(path)) {
+            inUse_.path = path;
+            inUse_.bytes.clear();
+            watcher_->watch(path);
+            emit replaced();
+            reread();
+            return true;
+        }
+    }
     const QString written =
-        writeClassListFile(folders_, inUse_.path, rosterFileName(), inUse_.roster.entries(),
-                           messages_, QStringLiteral("无法写出名单文件“%1”。"));
+        writeClassListFile(folders_, path, rosterFileName(), inUse_.roster.entries(), messages_,
+                           QStringLiteral("无法写出名单文件“%1”。"));
     if (written.isEmpty())
         return false;
     QFile file(written);

@@ -3,9 +3,12 @@
 
 namespace vornask {
 
-QString statusText(const QString& className, int size, int absent, std::optional<int> left) {
+QString statusText(const QString& className, int size, int absent, std::optional<int> left,
+                   const QString& listFile) {
     const QString separator = QStringLiteral(" · ");
-    QString text = className + separator + QStringLiteral("%1 人").arg(size);
+    QString text =
+        listFile.isEmpty() ? className : QStringLiteral("%1（%2）").arg(className, listFile);
+    text += separator + QStringLiteral("%1 人").arg(size);
     if (absent > 0)
         text += separator + QStringLiteral("缺席 %1").arg(absent);
     if (left)

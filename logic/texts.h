@@ -15,9 +15,13 @@ inline QString notice() {
     return QStringLiteral("提示");
 }
 // Said, captioned notice(), when the system has no program to open a class list with; %1 is
-// the list's path.
+// the list's path: for a text file, and for a sheet.
 inline QString noTextEditor() {
     return QStringLiteral("无法打开文本编辑器。请自己打开名单文件：\n%1");
+}
+inline QString noSheetProgram() {
+    return QStringLiteral("这台电脑上没有能打开 Excel 文件的程序（例如 Excel 或 WPS）。"
+                          "请装上其中一个，再打开名单文件：\n%1");
 }
 // Said, captioned notice(), by a draw without repeats that finds nobody left.
 inline QString everyoneDrawn() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The desktop opens the file with the user's preferred program for plain text, through
-// xdg-open, whose exit status says whether it found one: a desktop without a program for text
-// files ends it with a status other than 0.
+// The desktop opens the file with the user's preferred program for its type (plain text, a
+// spreadsheet), through xdg-open, whose exit status says whether it found one: a desktop
+// without a program for that type ends it with a status other than 0.
 #include "system_text_editor.h"
 
 #include <QProcess>
@@ -9,7 +9,7 @@
 namespace vornask {
 
 void SystemTextEditor::edit(const QString& path, std::function<void()> failed) {
-    // Never deleted while it runs: deleting a QProcess kills it, and with it the editor that
+    // Never deleted while it runs: deleting a QProcess kills it, and with it the program that
     // xdg-open may have become. One still running when the program ends is left to run.
     auto* opener = new QProcess;
     opener->setProcessChannelMode(QProcess::ForwardedChannels);

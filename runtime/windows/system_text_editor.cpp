@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The shell opens the file with the program registered for .txt files. The path goes as
+// The shell opens the file with the program registered for its ending: Notepad for .txt, Excel
+// or WPS for .xlsx. The path goes as
 // UTF-16: the ANSI code page of a Windows set to another language has no Chinese characters.
 #include "system_text_editor.h"
 

@@ -110,6 +110,14 @@ void TestStatusLine::showsTheWholeText_data() {
     QTest::addColumn<int>("lines");
     QTest::newRow("a class in use") << u"初二(3)班"_s << u" · 52 人 · 缺席 2 · 还剩 31 人"_s << 1;
     QTest::newRow("the built-in class") << u"示例名单"_s << u" · 43 人"_s << 1;
+    // While a class has two files, the one read is named after it.
+    QTest::newRow("the default class with its file")
+        << u"默认名单（Vornask名单.txt）"_s << u" · 43 人 · 缺席 2"_s << 1;
+    QTest::newRow("a class with its file")
+        << u"初二(3)班（Vornask名单-初二(3)班.xlsx）"_s << u" · 52 人"_s << 1;
+    QTest::newRow("a longer class with its file and counts")
+        << u"初二(3)班英语实验班（Vornask名单-初二(3)班英语实验班.xlsx）"_s
+        << u" · 52 人 · 缺席 2 · 还剩 31 人"_s << 2;
     QTest::newRow("a name of 30 characters")
         << ThirtyCharacters << u" · 52 人 · 缺席 2 · 还剩 31 人"_s << 2;
     QTest::newRow("a name holding the separator")

@@ -13,6 +13,7 @@
 #include "statistics.h"
 #include "status_text.h"
 #include "texts.h"
+#include "xlsx_sheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,25 +103,33 @@ private slots:
     void theAbsentAreNotDrawnInEitherWay();
     void theAbsentAreForgottenOnAnotherDay();
     void aClassAllAbsentDrawsNobody();
+    void aClassOfTwoFilesIsToldOnceAndNamesItsFile();
+    void aClassOfTwoFilesChosenIsToldInTheBoxOfTheStart();
+    void anOldSheetIsMarkedAndSaysWhatToDo();
 };
 
 void TestClassBook::statusTexts_data() {
     QTest::addColumn<int>("absent");
     QTest::addColumn<int>("left"); // -1: 不重复抽取 off
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");
-    QTest::newRow("the class alone") << 0 << -1 << u"初二(3)班 · 52 人"_s;
-    QTest::newRow("absent") << 2 << -1 << u"初二(3)班 · 52 人 · 缺席 2"_s;
-    QTest::newRow("left") << 0 << 31 << u"初二(3)班 · 52 人 · 还剩 31 人"_s;
-    QTest::newRow("both") << 2 << 31 << u"初二(3)班 · 52 人 · 缺席 2 · 还剩 31 人"_s;
-    QTest::newRow("nobody left") << 0 << 0 << u"初二(3)班 · 52 人 · 还剩 0 人"_s;
+    QTest::newRow("the class alone") << 0 << -1 << QString() << u"初二(3)班 · 52 人"_s;
+    QTest::newRow("absent") << 2 << -1 << QString() << u"初二(3)班 · 52 人 · 缺席 2"_s;
+    QTest::newRow("left") << 0 << 31 << QString() << u"初二(3)班 · 52 人 · 还剩 31 人"_s;
+    QTest::newRow("both") << 2 << 31 << QString() << u"初二(3)班 · 52 人 · 缺席 2 · 还剩 31 人"_s;
+    QTest::newRow("nobody left") << 0 << 0 << QString() << u"初二(3)班 · 52 人 · 还剩 0 人"_s;
+    QTest::newRow("the file read, with the rest")
+        << 2 << 31 << u"Vornask名单-初二(3)班.xlsx"_s
+        << u"初二(3)班（Vornask名单-初二(3)班.xlsx） · 52 人 · 缺席 2 · 还剩 31 人"_s;
 }
 
 void TestClassBook::statusTexts() {
     QFETCH(int, absent);
     QFETCH(int, left);
+    QFETCH(QString, file);
     QFETCH(QString, text);
     QCOMPARE(statusText(u"初二(3)班"_s, 52, absent,
-                        left < 0 ? std::nullopt : std::optional<int>(left)),
+                        left < 0 ? std::nullopt : std::optional<int>(left), file),
              text);
 }
 
@@ -454,6 +463,84 @@ void TestClassBook::aClassAllAbsentDrawsNobody() {
     book.setWithoutRepeats(true);
     QCOMPARE(book.statusText(), u"默认名单 · 3 人 · 缺席 3 · 还剩 0 人"_s);
     QCOMPARE(book.draw().draw(), std::nullopt);
+}
+
+void TestClassBook::aClassOfTwoFilesIsToldOnceAndNamesItsFile() {
+    Folder f;
+    f.put(u"Vornask名单.csv"_s, {u"孙八九"_s});
+    ClassBook& book = f.start();
+    QCOMPARE(book.statusText(), u"默认名单（Vornask名单.txt） · 3 人"_s);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const ShownMessage note = f.messages.shown[0];
+    QCOMPARE(note.title, texts::notice());
+    QVERIFY(!note.waited);
+    QCOMPARE(note.text,
+             u"“默认名单”有两份名单文件（在文件夹“%1”里）。程序用的是“Vornask名单.txt”，"
+             "没有用“Vornask名单.csv”。要用“Vornask名单.csv”，请把“Vornask名单.txt”删掉或改名，"
+             "再在“班级”中选择“默认名单”。"_s.arg(QDir::toNativeSeparators(f.dir.path())));
+    QCOMPARE(choiceTexts(book), (QStringList{u"默认名单 ✓"_s, u"初二(3)班"_s}));
+
+    // Once while the program runs: not again when the class comes back.
+    book.choose(f.path(u"Vornask名单-初二(3)班.txt"_s));
+    QCOMPARE(book.statusText(), u"初二(3)班 · 2 人"_s);
+    book.choose(f.path(u"Vornask名单.txt"_s));
+    QCOMPARE(f.messages.shown.size(), 1);
+
+    // The other file removed: the status line says so when the folder is looked at next.
+    QVERIFY(QFile::remove(f.path(u"Vornask名单.csv"_s)));
+    QSignalSpy changed(&book, &ClassBook::changed);
+    book.choices();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(book.statusText(), u"默认名单 · 3 人"_s);
+
+    // A file put before the one in use since: the class stays as read, its file named.
+    QVERIFY(QFile::remove(f.path(u"Vornask名单-初二(3)班.txt"_s)));
+    f.put(u"Vornask名单-初二(3)班.txt.txt"_s, {u"孙八九"_s});
+    book.choose(f.path(u"Vornask名单-初二(3)班.txt.txt"_s));
+    f.put(u"Vornask名单-初二(3)班.txt"_s, ClassB);
+    QCOMPARE(choiceTexts(book), (QStringList{u"默认名单"_s, u"初二(3)班 ✓"_s}));
+    QCOMPARE(book.statusText(), u"初二(3)班（Vornask名单-初二(3)班.txt.txt） · 1 人"_s);
+
+    // Another run of the program tells again, of the class it starts with.
+    f.messages.shown.clear();
+    f.put(u"Vornask名单-初二(3)班.xlsx"_s, {u"孙八九"_s});
+    QCOMPARE(f.start().statusText(), u"初二(3)班（Vornask名单-初二(3)班.txt） · 2 人"_s);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.shown[0].text.startsWith(u"“初二(3)班”有 3 份名单文件"_s) &&
+                 f.messages.shown[0].text.contains(u"没有用“Vornask名单-初二(3)班.txt.txt”、"
+                                                   "“Vornask名单-初二(3)班.xlsx”。要用别的一份"_s),
+             qPrintable(f.messages.shown[0].text));
+}
+
+void TestClassBook::aClassOfTwoFilesChosenIsToldInTheBoxOfTheStart() {
+    // The class last in use is refused; the default class, drawn from instead, has two files.
+    Folder f;
+    QVERIFY(writeFile(f.path(u"Vornask设置.txt"_s), "班级=初二(3)班\r\n"));
+    QVERIFY(writeFile(f.path(u"Vornask名单-初二(3)班.txt"_s), QByteArray()));
+    f.put(u"Vornask名单.txt.txt"_s, ClassB);
+    ClassBook& book = f.start();
+    QCOMPARE(book.statusText(), u"默认名单（Vornask名单.txt） · 3 人"_s);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString told = f.messages.shown[0].text;
+    QCOMPARE(f.messages.shown[0].title, u"名单有误"_s);
+    QVERIFY2(told.contains(u"程序这次从“默认名单”抽取"_s) &&
+                 told.contains(u"\n\n“默认名单”有两份名单文件"_s) &&
+                 told.contains(u"没有用“Vornask名单.txt.txt”"_s),
+             qPrintable(told));
+}
+
+void TestClassBook::anOldSheetIsMarkedAndSaysWhatToDo() {
+    Folder f;
+    QVERIFY(writeFile(f.path(u"Vornask名单-初一(1)班.xls"_s), "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
+    ClassBook& book = f.start();
+    QCOMPARE(choiceTexts(book),
+             (QStringList{u"默认名单 ✓"_s, u"初一(1)班（名单有误）"_s, u"初二(3)班"_s}));
+    book.choose(f.path(u"Vornask名单-初一(1)班.xls"_s));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].title, u"名单有误"_s);
+    QVERIFY2(f.messages.shown[0].text.contains(oldSheetFault()),
+             qPrintable(f.messages.shown[0].text));
+    QCOMPARE(book.statusText(), u"默认名单 · 3 人"_s);
 }
 
 QTEST_GUILESS_MAIN(TestClassBook)

@@ -36,7 +36,7 @@ struct Folder {
 QList<ClassFile> classesNamed(const QStringList& names) {
     QList<ClassFile> classes;
     for (const QString& name : names)
-        classes.append({name, classListFileName(name)});
+        classes.append({name, classListFileName(name), {}});
     return classes;
 }
 
@@ -57,6 +57,8 @@ private slots:
     void naturalOrder_data();
     void naturalOrder();
     void filesWindowsTakesForOneAreOneClass();
+    void whichFileIsTheClass_data();
+    void whichFileIsTheClass();
     void noClassesWithoutAFolder();
     void sameKey_data();
     void sameKey();
@@ -90,6 +92,24 @@ void TestClassCatalog::classOfAFileName_data() {
     QTest::newRow("named as the default class") << u"Vornask名单-默认名单.txt"_s << none;
     QTest::newRow("named as the built-in class") << u"Vornask名单-示例名单.txt"_s << none;
     QTest::newRow("empty") << QString() << none;
+    // Every kind of class list the program reads, in any case.
+    QTest::newRow("a sheet") << u"Vornask名单.xlsx"_s << MaybeName(u"默认名单"_s);
+    QTest::newRow("a class's sheet, in capitals")
+        << u"Vornask名单-初二(3)班.XLSX"_s << MaybeName(u"初二(3)班"_s);
+    QTest::newRow("comma-separated") << u"Vornask名单-初二(3)班.csv"_s << MaybeName(u"初二(3)班"_s);
+    QTest::newRow("the old sheet") << u"Vornask名单-初二(3)班.xls"_s << MaybeName(u"初二(3)班"_s);
+    QTest::newRow("a sheet of another kind") << u"Vornask名单.xlsm"_s << none;
+    QTest::newRow("an ending alone") << u"Vornask名单.xlsx.bak"_s << none;
+    // Named with the ending Explorer hides, so it comes twice.
+    QTest::newRow("text, doubled") << u"Vornask名单.txt.txt"_s << MaybeName(u"默认名单"_s);
+    QTest::newRow("a sheet, doubled") << u"Vornask名单.xlsx.xlsx"_s << MaybeName(u"默认名单"_s);
+    QTest::newRow("a sheet named as text") << u"Vornask名单.txt.xlsx"_s << MaybeName(u"默认名单"_s);
+    QTest::newRow("text named as a sheet") << u"Vornask名单.XLSX.txt"_s << MaybeName(u"默认名单"_s);
+    QTest::newRow("a class, doubled")
+        << u"Vornask名单-初二(3)班.txt.txt"_s << MaybeName(u"初二(3)班"_s);
+    QTest::newRow("doubled, no name after the mark") << u"Vornask名单-.txt.txt"_s << none;
+    QTest::newRow("another ending between") << u"Vornask名单.txt.bak.txt"_s << none;
+    QTest::newRow("the export, doubled") << u"Vornask中奖名单.txt.txt"_s << none;
 }
 
 void TestClassCatalog::classOfAFileName() {
@@ -239,6 +259,69 @@ void TestClassCatalog::filesWindowsTakesForOneAreOneClass() {
     QCOMPARE(classes[2].name, u"初二(3)班"_s);
 }
 
+void TestClassCatalog::whichFileIsTheClass_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("used"); // the class's file, then its others in their order
+    const QString plain = u"Vornask名单"_s;
+    const auto named = [](const QString& stem, const QStringList& endings) {
+        QStringList files;
+        for (const QString& ending : endings)
+            files.append(stem + ending);
+        return files;
+    };
+    QTest::newRow("text before a sheet") << named(plain, {u".xlsx"_s, u".txt"_s}) << u"默认名单"_s
+                                         << named(plain, {u".txt"_s, u".xlsx"_s});
+    QTest::newRow("every kind, in the order of the endings")
+        << named(plain, {u".xls"_s, u".csv"_s, u".xlsx"_s, u".txt"_s}) << u"默认名单"_s
+        << named(plain, {u".txt"_s, u".xlsx"_s, u".csv"_s, u".xls"_s});
+    QTest::newRow("a sheet before comma-separated text")
+        << named(plain, {u".csv"_s, u".xlsx"_s}) << u"默认名单"_s
+        << named(plain, {u".xlsx"_s, u".csv"_s});
+    QTest::newRow("the old sheet alone is a class")
+        << named(plain, {u".xls"_s}) << u"默认名单"_s << named(plain, {u".xls"_s});
+    QTest::newRow("doubled alone")
+        << named(plain, {u".txt.txt"_s}) << u"默认名单"_s << named(plain, {u".txt.txt"_s});
+    QTest::newRow("the plain before the doubled")
+        << named(plain, {u".txt.txt"_s, u".txt"_s}) << u"默认名单"_s
+        << named(plain, {u".txt"_s, u".txt.txt"_s});
+    QTest::newRow("a sheet, plain before doubled")
+        << named(plain, {u".txt.xlsx"_s, u".xlsx.xlsx"_s, u".xlsx"_s}) << u"默认名单"_s
+        << named(plain, {u".xlsx"_s, u".txt.xlsx"_s, u".xlsx.xlsx"_s});
+    // Its last ending is what it is: text, before any sheet.
+    QTest::newRow("text named as a sheet, before a sheet")
+        << named(plain, {u".xlsx"_s, u".xlsx.txt"_s}) << u"默认名单"_s
+        << named(plain, {u".xlsx.txt"_s, u".xlsx"_s});
+    QTest::newRow("a class's doubled text before its sheet")
+        << named(u"Vornask名单-初二(3)班"_s, {u".xlsx"_s, u".txt.txt"_s}) << u"初二(3)班"_s
+        << named(u"Vornask名单-初二(3)班"_s, {u".txt.txt"_s, u".xlsx"_s});
+    QTest::newRow("a name Windows takes for the same")
+        << QStringList{u"Vornask名单-初二（3）班.txt"_s, u"Vornask名单-初二(3)班.xlsx"_s}
+        << u"初二（3）班"_s
+        << QStringList{u"Vornask名单-初二（3）班.txt"_s, u"Vornask名单-初二(3)班.xlsx"_s};
+}
+
+void TestClassCatalog::whichFileIsTheClass() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, name);
+    QFETCH(QStringList, used);
+    Folder f;
+    for (const QString& file : files)
+        QVERIFY(f.add(file));
+    QVERIFY(f.add(u"Vornask名单-初一(1)班.txt"_s)); // another class, alone
+    const QList<ClassFile> classes = listClasses(f.dir.path());
+    QCOMPARE(classes.size(), 2);
+    const ClassFile& found = classes[name == defaultClassName() ? 0 : 1];
+    QCOMPARE(found.name, name);
+    QStringList paths{found.path};
+    paths += found.others;
+    QStringList expected;
+    for (const QString& file : used)
+        expected.append(f.path(file));
+    QCOMPARE(paths, expected);
+    QCOMPARE(classes[name == defaultClassName() ? 1 : 0].others, QStringList());
+}
+
 void TestClassCatalog::noClassesWithoutAFolder() {
     QTemporaryDir root;
     QCOMPARE(listClasses(QString()).size(), 0);
@@ -286,6 +369,12 @@ void TestClassCatalog::newClassName_data() {
     QTest::newRow("a line end") << u"a\nb"_s << none << u"看不见的字符"_s;
     QTest::newRow("31 characters") << QString(31, u'班') << none << u"最多 30 个字"_s;
     QTest::newRow("a dot at the end") << u"班."_s << none << u"最后不能是“.”"_s;
+    // Its list would be taken for the class without that ending.
+    QTest::newRow("a list's ending at the end")
+        << u"初二(3)班.txt"_s << none << u"最后不能是“.txt”"_s;
+    QTest::newRow("a sheet's ending at the end, in capitals")
+        << u"初二(3)班.XLSX"_s << none << u"最后不能是“.XLSX”"_s;
+    QTest::newRow("an ending the program does not read") << u"初二.bak"_s << none << QString();
     QTest::newRow("the default class")
         << u"默认名单"_s << none << u"“默认名单”是程序自己用的名称"_s;
     QTest::newRow("the built-in class")

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "class_roster.h"
 #include "class_start.h"
-#include "roster_refusal.h"
 #include "draw.h"
 #include "fakes.h"
 #include "files.h"
 #include "qt_versions.h"
+#include "roster_refusal.h"
 #include "rosters.h"
+#include "texts.h"
+#include "xlsx_sheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,11 @@ using namespace vornask::test;
 namespace {
 
 const QByteArray Mark = "\xEF\xBB\xBF";
+
+// A class of two read from the list at `path`, as it was when read.
+RosterInUse classAt(const QString& path) {
+    return {Roster({u"王晓晨"_s, u"李思远"_s}), path, readFile(path)};
+}
 
 // A program folder and a documents folder, and a class roster on fakes.
 struct Fixture {
@@ -89,6 +96,12 @@ private slots:
     void aListRefusedWholeIsToldOnceAndItsMendingToo();
     void refusalsOfNoBytesAreEachToldForTheirReason();
     void aStormOfSavesLeavesTheLastWordOnTheClassInUse();
+    void editingASheetOpensItAndSpeaksOfASheet();
+    void aSheetThatWentIsWrittenAgainAsText_data();
+    void aSheetThatWentIsWrittenAgainAsText();
+    void anOldSheetIsNeitherOpenedNorWritten();
+    void aSavedListIsReadByItsKind_data();
+    void aSavedListIsReadByItsKind();
 };
 
 void TestClassRoster::findsTheClassListAtStart_data() {
@@ -474,6 +487,116 @@ void TestClassRoster::aStormOfSavesLeavesTheLastWordOnTheClassInUse() {
         QVERIFY2(last.text.contains(u"共 %1 人"_s.arg(roster.roster().size())),
                  qPrintable(last.text));
     }
+}
+
+void TestClassRoster::editingASheetOpensItAndSpeaksOfASheet() {
+    Fixture f;
+    const QString sheet = QDir(f.folders.program).filePath(u"Vornask名单.xlsx"_s);
+    QVERIFY(writeFile(sheet, "PK\x03\x04"));
+    ClassRoster& roster = f.start(classAt(sheet));
+    QCOMPARE(f.watcher->watched, sheet);
+    roster.edit();
+    QCOMPARE(f.editor.edited, QStringList{sheet});
+    QCOMPARE(readFile(sheet), QByteArray("PK\x03\x04"));
+    // No program for it: not a word of a text editor.
+    f.editor.failLater();
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].text,
+             texts::noSheetProgram().arg(QDir::toNativeSeparators(sheet)));
+    QVERIFY(!f.messages.shown[0].text.contains(u"文本"_s));
+    QVERIFY(!f.messages.shown[0].text.contains(u"记事本"_s));
+}
+
+void TestClassRoster::aSheetThatWentIsWrittenAgainAsText_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the default class") << u"Vornask名单.xlsx"_s << u"Vornask名单.txt"_s;
+    QTest::newRow("a class, its ending doubled")
+        << u"Vornask名单-初二(3)班.xlsx.xlsx"_s << u"Vornask名单-初二(3)班.txt"_s;
+}
+
+void TestClassRoster::aSheetThatWentIsWrittenAgainAsText() {
+    QFETCH(QString, sheet);
+    QFETCH(QString, text);
+    Fixture f;
+    const QString gone = QDir(f.folders.documents).filePath(sheet);
+    const QString written = QDir(f.folders.documents).filePath(text);
+    QVERIFY(writeFile(gone, "PK\x03\x04"));
+    ClassRoster& roster = f.start(classAt(gone));
+    const QString name = roster.className();
+    QVERIFY(QFile::remove(gone));
+    roster.edit();
+    QVERIFY(!QFile::exists(gone));
+    QCOMPARE(readFile(written), Mark + u"王晓晨\r\n李思远\r\n"_s.toUtf8());
+    QCOMPARE(f.editor.edited, QStringList{written});
+    QCOMPARE(roster.path(), written);
+    QCOMPARE(f.watcher->watched, written);
+    QCOMPARE(roster.className(), name);
+    QVERIFY(f.messages.shown.isEmpty());
+
+    // A text list of the class there already is not written over: it is the list now.
+    Fixture g;
+    const QString again = QDir(g.folders.documents).filePath(sheet);
+    const QString there = QDir(g.folders.documents).filePath(text);
+    QVERIFY(writeFile(again, "PK\x03\x04"));
+    ClassRoster& other = g.start(classAt(again));
+    QVERIFY(QFile::remove(again));
+    QVERIFY(writeFile(there, u"孙明轩\r\n"_s.toUtf8()));
+    other.edit();
+    QCOMPARE(readFile(there), u"孙明轩\r\n"_s.toUtf8());
+    QCOMPARE(g.editor.edited, QStringList{there});
+    QCOMPARE(other.roster().entries(), QStringList{u"孙明轩"_s});
+    QCOMPARE(g.watcher->watched, there);
+    QCOMPARE(g.messages.shown.size(), 1);
+    QCOMPARE(g.messages.shown[0].text, u"名单已更新：共 1 人"_s);
+}
+
+void TestClassRoster::anOldSheetIsNeitherOpenedNorWritten() {
+    Fixture f;
+    const QByteArray old("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+    const QString sheet = QDir(f.folders.program).filePath(u"Vornask名单.xls"_s);
+    QVERIFY(writeFile(sheet, old));
+    ClassRoster& roster = f.start(classAt(sheet));
+    roster.edit();
+    QVERIFY(f.editor.edited.isEmpty());
+    QCOMPARE(readFile(sheet), old);
+    QVERIFY(!QFile::exists(f.inProgram()));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown[0].text.startsWith(oldSheetFault()));
+    QVERIFY(f.messages.shown[0].text.contains(QDir::toNativeSeparators(sheet)));
+}
+
+void TestClassRoster::aSavedListIsReadByItsKind_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("told"); // a part of the text; "%1": the file's path
+    QTest::addColumn<int>("size");     // of the class after the save
+    QTest::newRow("comma-separated, one column")
+        << u"Vornask名单.csv"_s << u"孙明轩\r\n赵雨桐\r\n周子涵\r\n"_s.toUtf8() << u"提示"_s
+        << u"名单已更新：共 3 人"_s << 3;
+    // Not a workbook: read as a sheet, and refused for it, the class kept.
+    QTest::newRow("a sheet") << u"Vornask名单.xlsx"_s << u"孙明轩\r\n"_s.toUtf8() << u"名单有误"_s
+                             << u"%1"_s << 2;
+}
+
+void TestClassRoster::aSavedListIsReadByItsKind() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, title);
+    QFETCH(QString, told);
+    QFETCH(int, size);
+    Fixture f;
+    const QString path = QDir(f.folders.program).filePath(file);
+    QVERIFY(writeFile(path, "PK\x03\x04"));
+    ClassRoster& roster = f.start(classAt(path));
+    QCOMPARE(f.watcher->watched, path);
+    f.save(saved);
+    QCOMPARE(roster.roster().size(), size);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].title, title);
+    const QString part = told.contains(u"%1"_s) ? told.arg(QDir::toNativeSeparators(path)) : told;
+    QVERIFY2(f.messages.shown[0].text.contains(part), qPrintable(f.messages.shown[0].text));
 }
 
 QTEST_GUILESS_MAIN(TestClassRoster)
