@@ -358,6 +358,12 @@ e2e_class_names() {
     done
 }
 
+# Writes a class as an Excel sheet as the school's system exports one (a title row, a header,
+# 学号 and 性别 beside the names) to file $1, with the names that follow.
+e2e_school_sheet() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/school_sheet.py" "$@"
+}
+
 # The visible windows, one id a line, sorted.
 e2e_shown_windows() {
     xdotool search --onlyvisible --name '' 2>/dev/null | sort
