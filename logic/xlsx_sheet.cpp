@@ -15,8 +15,9 @@ namespace vornask {
 
 namespace {
 
-// Inflated, the largest part read: a sheet of 10,000 names in ten columns takes some 4 MiB of
-// its own (more with every cell written inline), and a workbook's other parts are smaller.
+// Inflated, the largest part read: a sheet of 10,000 names in ten columns takes some 5 MiB,
+// its text written inline in character references (as openpyxl writes it), half that as Excel
+// writes it; a workbook's other parts are smaller.
 constexpr qsizetype MaxPartBytes = 16 * 1024 * 1024;
 // Rows above the names a sheet may have: its title, the header, a note or two.
 constexpr int TitleRows = 20;
@@ -138,17 +139,27 @@ void appendText(QString& text, QStringView more) {
         text.append(more.left(MaxCellCharacters - text.size()));
 }
 
+// Whether an element or attribute has that local name. Read without namespaces, a name may
+// have a prefix ("x:row"), as some programs write the sheets' elements.
 template <typename Name>
 bool is(const Name& name, const char* local) {
-    return name == QLatin1String(local);
+    const QLatin1String wanted(local);
+    const qsizetype prefix = name.size() - wanted.size();
+    return name.endsWith(wanted) && (prefix == 0 || (prefix > 0 && name[prefix - 1] == u':'));
 }
+
+// Namespaces are looked at where the names need them (the workbook's r:id); the sheet and its
+// strings, the bulk of a workbook, are read a third faster without.
+enum class Namespaces { Read, Ignored };
 
 // Reads a part of the workbook into handler, which has Step token(const QXmlStreamReader&) and
 // QString fault. The XML is read as it is inflated, so no part is ever whole in memory; a
 // document type is refused, and with it every entity it could declare.
 template <typename Handler>
-QString readPart(const ZipArchive& zip, const QByteArray& name, Handler& handler) {
+QString readPart(const ZipArchive& zip, const QByteArray& name, Handler& handler,
+                 Namespaces namespaces = Namespaces::Ignored) {
     QXmlStreamReader xml;
+    xml.setNamespaceProcessing(namespaces == Namespaces::Read);
     QString fault;
     bool done = false;
     const ZipProblem problem = zip.read(name, MaxPartBytes, [&](const QByteArray& piece) {
@@ -382,7 +393,11 @@ private:
         if (column < 1 || column > MaxColumns)
             return damaged();
         column_ = column;
-        type_ = attributes.value(QLatin1String("t")).toString();
+        const auto type = attributes.value(QLatin1String("t"));
+        type_ = is(type, "s")           ? Type::Shared
+                : is(type, "inlineStr") ? Type::Inline
+                : is(type, "str")       ? Type::String
+                                        : Type::Other;
         text_.clear();
         formula_ = inValue_ = inInline_ = inText_ = phonetic_ = false;
         return Step::Go;
@@ -390,15 +405,15 @@ private:
 
     Step endCell() {
         TableCell cell;
-        if (formula_ || type_ == QLatin1String("str")) {
+        if (formula_ || type_ == Type::String) {
             cell = {decodedExcelText(text_), TableCell::Kind::Formula};
-        } else if (type_ == QLatin1String("s")) {
+        } else if (type_ == Type::Shared) {
             bool number = false;
             const int index = text_.trimmed().toInt(&number);
             if (!number || index < 0 || index >= strings_.size())
                 return damaged();
             cell = {strings_[index], TableCell::Kind::Text};
-        } else if (type_ == QLatin1String("inlineStr")) {
+        } else if (type_ == Type::Inline) {
             cell = {decodedExcelText(text_), TableCell::Kind::Text};
         } else {
             // n (or none), d, b, e: a number, a date, a yes or no, an error.
@@ -414,7 +429,8 @@ private:
                 fault = tooLargeFault();
                 return Step::Fault;
             }
-            row_.cells.resize(column_);
+            while (row_.cells.size() < column_)
+                row_.cells.append(TableCell{});
         }
         row_.cells[column_ - 1] = std::move(cell);
         return Step::Go;
@@ -442,10 +458,13 @@ private:
             titleLines_.append(rowOf(first));
     }
 
+    // The types of cell told apart (t=): a number, a date, a yes or no, an error are Other.
+    enum class Type { Other, Shared, Inline, String };
+
     const QStringList& strings_;
     QList<int> titleLines_;
     TableRow row_;
-    QString type_;
+    Type type_ = Type::Other;
     QString text_;
     qsizetype cells_ = 0;
     int line_ = 0;
@@ -476,7 +495,8 @@ SheetReading readSheet(const QByteArray& bytes) {
         return refused(faultOf(zip.problem()));
 
     FirstSheet first;
-    if (QString fault = readPart(zip, QByteArrayLiteral("xl/workbook.xml"), first);
+    if (QString fault =
+            readPart(zip, QByteArrayLiteral("xl/workbook.xml"), first, Namespaces::Read);
         !fault.isEmpty())
         return refused(fault);
     if (first.id.isEmpty())

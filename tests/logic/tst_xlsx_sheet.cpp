@@ -59,6 +59,7 @@ class TestXlsxSheet : public QObject {
 private slots:
     void readsFirstSheet_data();
     void readsFirstSheet();
+    void readsAFullClass_data();
     void readsAFullClass();
     void refuses_data();
     void refuses();
@@ -91,6 +92,7 @@ void TestXlsxSheet::readsFirstSheet_data() {
         << u"texts.xlsx"_s
         << u"2*:t二班名单 / 3:t姓名|-|t备注 / 4:t欧阳娜娜|fx|n7 / 5:t张三|n1 / "
            "9:t李_x000D_四\r|f2"_s;
+    QTest::newRow("names with a prefix") << u"prefixed.xlsx"_s << u"1:t张三|t李四"_s;
 }
 
 void TestXlsxSheet::readsFirstSheet() {
@@ -101,10 +103,16 @@ void TestXlsxSheet::readsFirstSheet() {
     QCOMPARE(shown(reading.rows), rows);
 }
 
-// A class as large as a class list may be, in ten columns of a real workbook, under a header:
-// within every limit.
+void TestXlsxSheet::readsAFullClass_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("texts inline") << u"class-10000.xlsx"_s;
+    QTest::newRow("texts shared, as Excel writes them") << u"excel-10000.xlsx"_s;
+}
+
+// A class as large as a class list may be, in ten columns under a header: within every limit.
 void TestXlsxSheet::readsAFullClass() {
-    const SheetReading reading = readSheetFile(u"class-10000.xlsx"_s);
+    QFETCH(QString, file);
+    const SheetReading reading = readSheetFile(file);
     QCOMPARE(reading.fault, QString());
     QCOMPARE(reading.rows.size(), vornask::MaxRosterSize + 1);
     const TableRow& last = reading.rows.last();

@@ -4,10 +4,10 @@
 # as Excel and WPS write them, and hand-made ones for what openpyxl does not write (inline and
 # rich text, phonetic guides, Excel's _xHHHH_ escapes) and for hostile files.
 #
-#   make_sheets.py FOLDER           the tests' workbooks
-#   make_sheets.py FOLDER ROWS      only rows-ROWS.xlsx: a class of ROWS names in ten columns
+#   make_sheets.py FOLDER
 import datetime
 import os
+import re
 import struct
 import sys
 import zipfile
@@ -73,6 +73,7 @@ def empty_first(book):
     names.append(["张三"])
 
 
+# A class of `rows` pupils in ten columns under a header, as a school's export has it.
 def bench_class(rows):
     def fill(book):
         sheet = book.active
@@ -143,6 +144,20 @@ def texts(path):
               method=zipfile.ZIP_STORED, after=merged)
 
 
+# The sheet and its strings with their elements prefixed ("x:row"), as some programs write them.
+def prefixed(path):
+    hand_made(path, '<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="inlineStr"><is><t>李四'
+              '</t></is></c></row>', '<si><r><t>张</t></r><r><t>三</t></r></si>')
+    with zipfile.ZipFile(path) as z:
+        parts = {name: z.read(name).decode() for name in z.namelist()}
+    for name in ["xl/worksheets/sheet1.xml", "xl/strings.xml"]:
+        text = re.sub(r"<(/?)(?=[a-zA-Z])", r"<\1x:", parts[name].replace(XML_HEAD, ""))
+        parts[name] = XML_HEAD + text.replace(' xmlns="', ' xmlns:x="')
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, text in parts.items():
+            z.writestr(name, text.encode())
+
+
 # The entry's fields, in its local header and in the central directory, changed by patch(
 # bytes, local offset, central offset).
 def patch_entry(path, name, patch):
@@ -188,6 +203,30 @@ def rows(path, count):
     streamed(path, one * 1000, count // 1000, one * (count % 1000) + b"</sheetData></worksheet>")
 
 
+# The class of bench_class as Excel writes it: texts shared, in UTF-8, cells in styles.
+def excel_class(path, count):
+    strings, index = [], {}
+
+    def shared(text):
+        if text not in index:
+            index[text] = len(strings)
+            strings.append(text)
+        return f'<c r="{{}}" s="1" t="s"><v>{index[text]}</v></c>'
+    header = ["学号", "姓名", "性别", "生日", "班级", "语文", "数学", "英语", "住址", "电话"]
+    out = []
+    for line in range(1, count + 2):
+        i = line - 2
+        values = [shared(text) for text in header] if line == 1 else [
+            '<c r="{}"><v>%d</v></c>' % (20230000 + i), shared(f"学生{i}"),
+            shared("男" if i % 2 else "女"), '<c r="{}" s="2"><v>%d</v></c>' % (40544 + i % 300),
+            shared("初二(3)班"), '<c r="{}"><v>%d</v></c>' % (60 + i % 40),
+            '<c r="{}"><v>%d</v></c>' % (70 + i % 30), '<c r="{}"><v>%d</v></c>' % (80 + i % 20),
+            shared(f"人民路{i}号"), '<c r="{}"><v>%d</v></c>' % (13800000000 + i)]
+        cells = "".join(v.format(f"{column}{line}") for column, v in zip("ABCDEFGHIJ", values))
+        out.append(f'<row r="{line}" spans="1:10">{cells}</row>')
+    hand_made(path, "".join(out), "".join(f"<si><t>{text}</t></si>" for text in strings))
+
+
 # Excel's compound file: its old format, or a workbook with a password, whose directory names
 # the stream "EncryptionInfo".
 def compound(path, streams):
@@ -209,6 +248,7 @@ def write_tests(folder):
     real(at("mixed.xlsx"), mixed)
     real(at("empty-first.xlsx"), empty_first)
     texts(at("texts.xlsx"))
+    prefixed(at("prefixed.xlsx"))
 
     data = open(at("plain.xlsx"), "rb").read()
     open(at("cut.xlsx"), "wb").write(data[:len(data) // 2])
@@ -245,18 +285,14 @@ def write_tests(folder):
     rows(at("rows-10020.xlsx"), 10020)
     rows(at("rows-10021.xlsx"), 10021)
     real(at("class-10000.xlsx"), bench_class(10000))
+    excel_class(at("excel-10000.xlsx"), 10000)
     compound(at("password.xlsx"), ["EncryptionInfo", "EncryptedPackage"])
     compound(at("old.xlsx"), ["Workbook", "\x05SummaryInformation"])
 
 
 def main():
-    folder = sys.argv[1]
-    os.makedirs(folder, exist_ok=True)
-    if len(sys.argv) > 2:
-        count = int(sys.argv[2])
-        real(os.path.join(folder, f"rows-{count}.xlsx"), bench_class(count))
-    else:
-        write_tests(folder)
+    os.makedirs(sys.argv[1], exist_ok=True)
+    write_tests(sys.argv[1])
 
 
 if __name__ == "__main__":
