@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <utility>
 
 namespace vornask {
@@ -284,6 +285,20 @@ struct SharedStrings {
     }
 };
 
+// The number of a shared string, blanks around it; -1 when it is none.
+qsizetype indexIn(QStringView text) {
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > 9)
+        return -1;
+    qsizetype index = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        index = index * 10 + (c.unicode() - u'0');
+    }
+    return index;
+}
+
 // The column of a cell's reference ("B2" -> 2), 0 when it has no letters.
 int columnOf(QStringView reference) {
     int column = 0;
@@ -382,6 +397,7 @@ private:
         if (line_ < 1 || line_ > MaxRows)
             return damaged();
         row_ = TableRow{line_, {}, false};
+        row_.cells.reserve(widest_);
         column_ = 0;
         return Step::Go;
     }
@@ -398,26 +414,28 @@ private:
                 : is(type, "inlineStr") ? Type::Inline
                 : is(type, "str")       ? Type::String
                                         : Type::Other;
-        text_.clear();
+        // Kept for the next cell, as long as it is: a cell's text is a copy of it, or the
+        // string it names.
+        text_.resize(0);
         formula_ = inValue_ = inInline_ = inText_ = phonetic_ = false;
         return Step::Go;
     }
 
     Step endCell() {
         TableCell cell;
+        const QString text = type_ == Type::Shared ? QString() : QString(text_.constData(), text_.size());
         if (formula_ || type_ == Type::String) {
-            cell = {decodedExcelText(text_), TableCell::Kind::Formula};
+            cell = {decodedExcelText(text), TableCell::Kind::Formula};
         } else if (type_ == Type::Shared) {
-            bool number = false;
-            const int index = text_.trimmed().toInt(&number);
-            if (!number || index < 0 || index >= strings_.size())
+            const qsizetype index = indexIn(text_);
+            if (index < 0 || index >= strings_.size())
                 return damaged();
             cell = {strings_[index], TableCell::Kind::Text};
         } else if (type_ == Type::Inline) {
-            cell = {decodedExcelText(text_), TableCell::Kind::Text};
+            cell = {decodedExcelText(text), TableCell::Kind::Text};
         } else {
             // n (or none), d, b, e: a number, a date, a yes or no, an error.
-            cell = {text_, TableCell::Kind::Number};
+            cell = {text, TableCell::Kind::Number};
         }
         // A formula holds something even before Excel has worked out its value.
         if (cell.kind != TableCell::Kind::Formula && trimmedName(cell.text).isEmpty())
@@ -439,6 +457,7 @@ private:
     Step endRow() {
         if (row_.cells.isEmpty())
             return Step::Go;
+        widest_ = std::max<qsizetype>(widest_, row_.cells.size());
         if (rows.size() == MaxSheetRows) {
             fault = tooManyRowsFault();
             return Step::Fault;
@@ -467,6 +486,8 @@ private:
     Type type_ = Type::Other;
     QString text_;
     qsizetype cells_ = 0;
+    qsizetype widest_ = 0; // the widest row so far, for the next to take room for
+
     int line_ = 0;
     int column_ = 0;
     bool formula_ = false;

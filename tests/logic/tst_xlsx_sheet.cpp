@@ -135,6 +135,7 @@ void addRefusals() {
     QTest::newRow("a text file") << u"text.xlsx"_s << damaged;
     QTest::newRow("no workbook part") << u"no-workbook.xlsx"_s << damaged;
     QTest::newRow("check sum wrong") << u"wrong-sum.xlsx"_s << damaged;
+    QTest::newRow("a string not there") << u"missing-string.xlsx"_s << damaged;
     QTest::newRow("entities declared") << u"entities.xlsx"_s << damaged;
     // Its headers say 4 KiB: it is refused when it passes them, not at the limit of a part.
     QTest::newRow("bomb, its size hidden") << u"bomb-lying.xlsx"_s << damaged;

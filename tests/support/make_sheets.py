@@ -269,6 +269,8 @@ def write_tests(folder):
               method=zipfile.ZIP_STORED)
     patch_entry(at("wrong-sum.xlsx"), "xl/worksheets/sheet1.xml", wrong_sum)
 
+    hand_made(at("missing-string.xlsx"), '<row><c t="s"><v>1</v></c></row>', "<si><t>张三</t></si>")
+
     laughs = ('<!DOCTYPE worksheet [<!ENTITY a "哈哈哈哈哈哈哈哈哈哈">'
               '<!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">'
               '<!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">]>')
