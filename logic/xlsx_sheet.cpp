@@ -16,9 +16,9 @@ namespace vornask {
 
 namespace {
 
-// Inflated, the largest part read: a sheet of 10,000 names in ten columns takes some 5 MiB,
-// its text written inline in character references (as openpyxl writes it), half that as Excel
-// writes it; a workbook's other parts are smaller.
+// Inflated, the largest part read: a sheet of 10,000 names in ten columns takes 3.7 MB as
+// Excel writes it (its texts shared), 5.1 MB with its texts inline in character references
+// (as openpyxl writes it); a workbook's other parts are smaller.
 constexpr qsizetype MaxPartBytes = 16 * 1024 * 1024;
 // Rows above the names a sheet may have: its title, the header, a note or two.
 constexpr int TitleRows = 20;
