@@ -31,12 +31,11 @@ namespace {
 QList<QByteArray> inflatedParts(const QByteArray& bytes) {
     const vornask::ZipArchive zip(bytes);
     QList<QByteArray> parts;
-    for (const QByteArray& name : {QByteArrayLiteral("xl/worksheets/sheet1.xml"),
-                                   QByteArrayLiteral("xl/sharedStrings.xml"),
-                                   QByteArrayLiteral("xl/strings.xml")}) {
+    for (const QByteArray& name :
+         {QByteArrayLiteral("xl/worksheets/sheet1.xml"), QByteArrayLiteral("xl/sharedStrings.xml"),
+          QByteArrayLiteral("xl/strings.xml")}) {
         QByteArray part;
-        if (zip.has(name) &&
-            zip.read(name, 1 << 30, [&](const QByteArray& piece) {
+        if (zip.has(name) && zip.read(name, 1 << 30, [&](const QByteArray& piece) {
                 part += piece;
                 return true;
             }) == vornask::ZipProblem::None)

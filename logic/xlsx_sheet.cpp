@@ -142,8 +142,7 @@ void appendText(QString& text, QStringView more) {
 
 // Whether an element or attribute has that local name. Read without namespaces, a name may
 // have a prefix ("x:row"), as some programs write the sheets' elements.
-template <typename Name>
-bool is(const Name& name, const char* local) {
+template <typename Name> bool is(const Name& name, const char* local) {
     const QLatin1String wanted(local);
     const qsizetype prefix = name.size() - wanted.size();
     return name.endsWith(wanted) && (prefix == 0 || (prefix > 0 && name[prefix - 1] == u':'));
@@ -423,7 +422,8 @@ private:
 
     Step endCell() {
         TableCell cell;
-        const QString text = type_ == Type::Shared ? QString() : QString(text_.constData(), text_.size());
+        const QString text =
+            type_ == Type::Shared ? QString() : QString(text_.constData(), text_.size());
         if (formula_ || type_ == Type::String) {
             cell = {decodedExcelText(text), TableCell::Kind::Formula};
         } else if (type_ == Type::Shared) {

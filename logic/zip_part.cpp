@@ -50,8 +50,7 @@ ZipArchive::ZipArchive(const QByteArray& bytes) : bytes_(bytes) {
     qsizetype end = -1;
     const qsizetype earliest = std::max<qsizetype>(0, size - DirectoryEndBytes - LongestComment);
     for (qsizetype at = size - DirectoryEndBytes; at >= earliest; --at) {
-        if (isSignature(data + at, 5, 6) &&
-            at + DirectoryEndBytes + u16(data + at + 20) <= size) {
+        if (isSignature(data + at, 5, 6) && at + DirectoryEndBytes + u16(data + at + 20) <= size) {
             end = at;
             break;
         }
@@ -77,8 +76,7 @@ ZipArchive::ZipArchive(const QByteArray& bytes) : bytes_(bytes) {
             return;
         }
         const qsizetype nameBytes = u16(data + at + 28);
-        const qsizetype record =
-            EntryBytes + nameBytes + u16(data + at + 30) + u16(data + at + 32);
+        const qsizetype record = EntryBytes + nameBytes + u16(data + at + 30) + u16(data + at + 32);
         if (!inside(directoryEnd, at, record)) {
             problem_ = ZipProblem::Damaged;
             return;
@@ -125,7 +123,8 @@ ZipProblem ZipArchive::read(const QByteArray& name, qsizetype limitBytes,
     const qsizetype local = entry->localHeader;
     if (!inside(size, local, LocalHeaderBytes) || !isSignature(data + local, 3, 4))
         return ZipProblem::Damaged;
-    const qsizetype start = local + LocalHeaderBytes + u16(data + local + 26) + u16(data + local + 28);
+    const qsizetype start =
+        local + LocalHeaderBytes + u16(data + local + 26) + u16(data + local + 28);
     if (!inside(size, start, entry->packedBytes))
         return ZipProblem::Damaged;
     return inflate(*entry, data + start, piece);
@@ -149,7 +148,7 @@ ZipProblem ZipArchive::inflate(const Entry& entry, const char* data,
     // Whether the whole part was what its headers said.
     auto checked = [&] {
         return crc == entry.crc && total == qsizetype(entry.bytes) ? ZipProblem::None
-                                                                     : ZipProblem::Damaged;
+                                                                   : ZipProblem::Damaged;
     };
 
     if (entry.method == Stored) {

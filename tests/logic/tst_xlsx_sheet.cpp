@@ -46,8 +46,8 @@ QString shown(const QList<TableRow>& rows) {
                 break;
             }
         }
-        lines.append(u"%1%2:%3"_s.arg(row.line).arg(row.title ? u"*"_s : QString(),
-                                                     cells.join(u'|')));
+        lines.append(
+            u"%1%2:%3"_s.arg(row.line).arg(row.title ? u"*"_s : QString(), cells.join(u'|')));
     }
     return lines.join(u" / "_s);
 }
@@ -72,13 +72,14 @@ private slots:
 void TestXlsxSheet::readsFirstSheet_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("rows");
-    QTest::newRow("one column, blanks kept") << u"plain.xlsx"_s
-        << u"1:t姓名 / 2:t张三 / 3:t  李四   / 4:t欧阳娜娜"_s;
+    QTest::newRow("one column, blanks kept")
+        << u"plain.xlsx"_s << u"1:t姓名 / 2:t张三 / 3:t  李四   / 4:t欧阳娜娜"_s;
     QTest::newRow("numbers beside the names")
         << u"columns.xlsx"_s
         << u"1:t学号|t姓名|t性别 / 2:n20230101|t张三|t男 / 3:n20230102|t李四|t女 / "
            "4:n20230103|t王五|t男"_s;
-    QTest::newRow("merged title") << u"titled.xlsx"_s
+    QTest::newRow("merged title")
+        << u"titled.xlsx"_s
         << u"1*:t初二(3)班名单 / 2:t学号|t姓名|t备注 / 3:n1|t张三 / 4:n2|t李四|t班长"_s;
     // Dates are Excel's day numbers; formulas openpyxl wrote have no value yet; empty rows and
     // the second sheet are not there.
@@ -196,8 +197,8 @@ void TestXlsxSheet::refusalsReachTheClassList() {
 void TestXlsxSheet::namesReachTheClassList_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("one column") << u"plain.xlsx"_s << QStringList{u"张三"_s, u"李四"_s,
-                                                                  u"欧阳娜娜"_s};
+    QTest::newRow("one column") << u"plain.xlsx"_s
+                                << QStringList{u"张三"_s, u"李四"_s, u"欧阳娜娜"_s};
     QTest::newRow("header among columns")
         << u"columns.xlsx"_s << QStringList{u"张三"_s, u"李四"_s, u"王五"_s};
     QTest::newRow("under a title") << u"titled.xlsx"_s << QStringList{u"张三"_s, u"李四"_s};
