@@ -46,6 +46,17 @@ long privateResidentKiB() {
     return statusKiB("RssAnon:");
 }
 
+long peakResidentKiB() {
+    return statusKiB("VmHWM:");
+}
+
+bool resetPeakResident() {
+    std::ofstream refs("/proc/self/clear_refs");
+    refs << "5";
+    refs.flush();
+    return static_cast<bool>(refs);
+}
+
 double processorSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

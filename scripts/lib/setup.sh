@@ -2,16 +2,17 @@
 # Shared by the project's scripts: installs the Debian packages a step needs, skipping those
 # already there, and finds a build tool.
 
-# The packages every build needs.
+# The packages every build needs; zlib inflates the parts of Excel's workbooks.
 VORNASK_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools
-    qt6-translations-l10n fonts-noto-cjk fonts-wqy-zenhei)
+    qt6-translations-l10n fonts-noto-cjk fonts-wqy-zenhei zlib1g-dev)
 # What running the window on a headless machine needs.
 VORNASK_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 # What the tests need beyond that; xclip reads the text a message box copies on Ctrl+C,
 # dbus-daemon gives the program under test a session bus, and the program's accessible texts
-# (the status line, the winners list) are read over AT-SPI from Python.
+# (the status line, the winners list) are read over AT-SPI from Python; openpyxl writes the
+# Excel workbooks the tests read.
 VORNASK_TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev file xxd qt6-base-private-dev strace
-    lintian xclip dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+    lintian xclip dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-openpyxl)
 
 vornask_missing_packages() {
     local pkg

@@ -96,9 +96,10 @@ vornask_build_windows_qt() (
     # boxes; the Windows style's plugin needs the few others it draws), style sheets and the
     # Fusion style, and documents, images, dates and processes it does not handle. The
     # accessibility, the clipboard, drag and drop of text, the codecs (GBK), QSaveFile,
-    # QFileSystemWatcher, the translations, the gestures and the menus' effects stay.
+    # QFileSystemWatcher, the translations, the gestures, the menus' effects and the XML stream
+    # reader (a workbook's parts) stay.
     local feature unused=(commandlineparser sharedmemory systemsemaphore statemachine timezone
-        mimetype xmlstream jalalicalendar hijricalendar islamiccivilcalendar topleveldomain
+        mimetype jalalicalendar hijricalendar islamiccivilcalendar topleveldomain
         process identityproxymodel transposeproxymodel concatenatetablesproxymodel pdf
         textodfwriter textmarkdownreader textmarkdownwriter movie picture imageformat_ppm
         imageformat_xbm sessionmanager systemtrayicon whatsthis ico calendarwidget colordialog

@@ -9,8 +9,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/windows-qt.sh"
 # dpkg-dev and xz-utils unpack Qt's source package; locales holds the zh_CN definition; zip
 # writes the portable zip and advancecomp deflates it smaller; Qt 5's own Simplified Chinese
 # texts come from qttranslations5-l10n; xmllint (libxml2-utils) reads the program's manifest in
-# its test.
+# its test; zlib for Windows, linked into the program, inflates Excel's workbooks.
 VORNASK_WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-w64-tools
+    libz-mingw-w64-dev
     wine wine64 wine32:i386 nsis zip advancecomp unzip locales dpkg-dev xz-utils perl
     qttranslations5-l10n libxml2-utils)
 
