@@ -209,9 +209,6 @@ void TestXlsxSheet::namesReachTheClassList_data() {
 void TestXlsxSheet::namesReachTheClassList() {
     QFETCH(QString, file);
     QFETCH(QStringList, names);
-    // The column of names is found by the table's own reading, still to come on this branch.
-    if (vornask::namesOfTable({}).fault == u"（尚未完成）"_s)
-        QSKIP("the column of names is not found yet");
     const vornask::RosterReading reading = vornask::readRosterFile(sheet(file));
     QVERIFY(reading.accepted());
     QCOMPARE(reading.entries, names);
