@@ -21,8 +21,7 @@ constexpr int MaxTitleRows = 5;
 
 // What to do about a table whose column of names cannot be told.
 QString whatToDo() {
-    return QStringLiteral("请在姓名一列的第一行写上“%1”作为表头，或只保留姓名一列，每行一个名字")
-        .arg(HeaderWords.front());
+    return QStringLiteral("请在姓名一列的第一行写上“姓名”作为表头，或只保留姓名一列，每行一个名字");
 }
 
 bool sameBesideBlanks(QStringView text, QStringView word) {
