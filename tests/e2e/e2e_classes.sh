@@ -14,13 +14,8 @@ work="$(mktemp -d)"
 trap 'e2e_stop; rm -rf "$work"' EXIT
 export "$E2E_ACCESSIBLE"
 
-E2E_DIR="$work/program"
-mkdir -p "$E2E_DIR" "$work/home"
-cp "$program" "$E2E_DIR/vornask-draw"
+e2e_own_program "$program"
 e2e_stand_in_editor "$work/editor"
-launch() {
-    e2e_launch env -u XDG_CONFIG_HOME HOME="$work/home" "$E2E_DIR/vornask-draw"
-}
 
 # 抽签 $1 times with 不重复抽取 on: each name goes into the list by itself, and 添加标签 then adds
 # nothing more. Fails unless the list holds the $2 entries it held before and the new ones, all
@@ -55,7 +50,7 @@ e2e_class_names 10 甲 >"$work/a.txt"
 e2e_class_names 8 乙 >"$work/b.txt"
 
 # No class list yet: the built-in class, said so, and its export named as ever.
-launch
+e2e_launch_own
 e2e_expect_status "示例名单 · 43 人" "at the first start"
 e2e_click Command1 # 抽签
 e2e_click Command5 # 添加标签
@@ -102,7 +97,7 @@ sed '1s/^\xEF\xBB\xBF//' "$E2E_DIR/Vornask设置.txt" | grep -xF $'班级='"$a"$
     e2e_fail "the settings do not name $a: $(cat -A "$E2E_DIR/Vornask设置.txt")"
 
 # Started again: the class in use and both rounds come back; nothing was set aside.
-launch
+e2e_launch_own
 e2e_expect_status "$a · 10 人 · 还剩 5 人" "started again"
 e2e_list_items | cmp -s - "$work/a-round.txt" || e2e_fail "$a came back as: $(e2e_list_items | tr '\n' ' ')"
 e2e_class_menu_entry 2

@@ -13,21 +13,16 @@ work="$(mktemp -d)"
 trap 'kill "${clicks:-}" 2>/dev/null; e2e_stop; rm -rf "$work"' EXIT
 export "$E2E_ACCESSIBLE"
 
-E2E_DIR="$work/program"
-mkdir -p "$E2E_DIR" "$work/home"
-cp "$program" "$E2E_DIR/vornask-draw"
+e2e_own_program "$program"
 e2e_class_names 100 丙 >"$work/class.txt"
 sed 's/$/\r/' "$work/class.txt" >"$E2E_DIR/Vornask名单.txt"
-launch() {
-    e2e_launch env -u XDG_CONFIG_HOME HOME="$work/home" "$E2E_DIR/vornask-draw"
-}
 # Succeeds when the list shows at least $1 names, written into $work/shown.txt.
 list_shows() {
     e2e_list_items >"$work/shown.txt"
     [ "$(wc -l <"$work/shown.txt")" -ge "$1" ]
 }
 
-launch
+e2e_launch_own
 e2e_context_menu_entry Label2 "$E2E_MENU_WITHOUT_REPEATS" # 不重复抽取
 e2e_expect_status "默认名单 · 100 人 · 还剩 100 人" "with 不重复抽取"
 kept=0
@@ -45,7 +40,7 @@ for kill in 1 2 3; do
     E2E_PID=""
     wait "$clicks" 2>/dev/null || true
 
-    launch
+    e2e_launch_own
     e2e_list_items >"$work/back.txt"
     shown="$(wc -l <"$work/shown.txt")"
     back="$(wc -l <"$work/back.txt")"

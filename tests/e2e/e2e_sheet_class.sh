@@ -13,20 +13,15 @@ work="$(mktemp -d)"
 trap 'e2e_stop; rm -rf "$work"' EXIT
 export "$E2E_ACCESSIBLE"
 
-E2E_DIR="$work/program"
-mkdir -p "$E2E_DIR" "$work/home"
-cp "$program" "$E2E_DIR/vornask-draw"
+e2e_own_program "$program"
 e2e_stand_in_editor "$work/editor"
-launch() {
-    e2e_launch env -u XDG_CONFIG_HOME HOME="$work/home" "$E2E_DIR/vornask-draw"
-}
 
 class="初二(3)班"
 printf '%s\r\n' 王晓晨 刘一鸣 >"$E2E_DIR/Vornask名单.txt.txt"
 e2e_school_sheet "$E2E_DIR/Vornask名单-$class.xlsx" 吴迪 阿布都热合曼·阿布都艾尼 阿依古丽•买买提
 printf '%s\n' 吴迪 阿布都热合曼·阿布都艾尼 阿依古丽·买买提 | sort >"$work/expected.txt"
 
-launch
+e2e_launch_own
 e2e_expect_status "默认名单 · 2 人" "with Vornask名单.txt.txt"
 e2e_class_menu_entry 2
 e2e_expect_status "$class · 3 人" "the sheet chosen"

@@ -358,6 +358,18 @@ e2e_class_names() {
     done
 }
 
+# The program $1 copied into a folder of its own, E2E_DIR ($work/program, $work being the
+# caller's), with a home of its own beside it ($work/home, which has no documents folder);
+# e2e_launch_own starts it there.
+e2e_own_program() {
+    E2E_DIR="$work/program"
+    mkdir -p "$E2E_DIR" "$work/home"
+    cp "$1" "$E2E_DIR/vornask-draw"
+}
+e2e_launch_own() {
+    e2e_launch env -u XDG_CONFIG_HOME HOME="$work/home" "$E2E_DIR/vornask-draw"
+}
+
 # Writes a class as an Excel sheet as the school's system exports one (a title row, a header,
 # 学号 and 性别 beside the names) to file $1, with the names that follow.
 e2e_school_sheet() {
