@@ -80,6 +80,11 @@ QString quoted(QStringView name) {
     return QStringLiteral("“%1”").arg(shown);
 }
 
+QString tooLong(QStringView name) {
+    return QStringLiteral("%1太长：名字最多 %2 个字（“·”算一个字，空格不算）")
+        .arg(quoted(name), QString::number(MaxNameCharacters));
+}
+
 NameReading refused(const QString& fault) {
     return {QString(), fault};
 }
@@ -103,6 +108,15 @@ Characters lookThrough(QStringView line) {
                                          "请只保留姓名一列，每行一个名字");
             return found;
         }
+        // Alt+Enter in a cell of Excel; a text file's lines never have one.
+        if (c == U'\n' || c == U'\r') {
+            found.fault =
+                QStringLiteral("%1所在的单元格里有换行，请把它改成一行").arg(quoted(line));
+            return found;
+        }
+        // A cell may hold 32,767 characters: the rest of one too long is not looked at.
+        if (found.count > MaxNameCharacters)
+            return found;
         // Most of a class list: stored as written.
         if (isAsciiOrCommonHan(c)) {
             found.count += c == U' ' ? 0 : 1;
@@ -218,6 +232,8 @@ NameReading readName(QStringView name, GbkEncoder& gbk, bool allInGbk) {
     const Characters characters = lookThrough(name);
     if (!characters.fault.isEmpty())
         return refused(characters.fault);
+    if (characters.count > MaxNameCharacters)
+        return refused(tooLong(name));
 
     QString entry = characters.rewritten ? rewritten(name) : name.toString();
 
@@ -225,11 +241,6 @@ NameReading readName(QStringView name, GbkEncoder& gbk, bool allInGbk) {
         if (const QString missing = firstNotInGbk(entry, gbk); !missing.isEmpty())
             return refused(notWritable(name, missing, gbk));
     }
-
-    if (characters.count > MaxNameCharacters)
-        return refused(QStringLiteral("%1太长：名字最多 %2 个字（“·”算一个字，空格不算）")
-                           .arg(quoted(name), QString::number(MaxNameCharacters)));
-
     return {std::move(entry), QString()};
 }
 

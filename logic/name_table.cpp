@@ -281,7 +281,8 @@ std::optional<QList<TableRow>> textColumns(QStringView text) {
             while (i < text.size() && text[i] != separator && !isLineEnd(text[i]))
                 ++i;
             cell.append(text.mid(from, i - from));
-            row.cells.append(cellOf(std::move(cell)));
+            if (row.cells.size() < MaxTableColumns)
+                row.cells.append(cellOf(std::move(cell)));
             if (i < text.size() && text[i] == separator) {
                 ++i;
                 continue;

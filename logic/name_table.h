@@ -26,10 +26,13 @@ struct TableCell {
     Kind kind = Kind::Empty;
 };
 
+// The columns of a sheet in Excel, A to XFD: a table has no more.
+inline constexpr int MaxTableColumns = 16384;
+
 struct TableRow {
-    int line = 0;            // the line of the file, or the row of the sheet, from 1
-    QList<TableCell> cells;  // by column, from the first; cells to the right may be missing
-    bool title = false;      // one cell merged across columns, as a sheet's title is
+    int line = 0;           // the line of the file, or the row of the sheet, from 1
+    QList<TableCell> cells; // by column, from the first; cells to the right may be missing
+    bool title = false;     // one cell merged across columns, as a sheet's title is
 };
 
 // The names of a table, or why it has none the program can take.
@@ -49,7 +52,8 @@ bool isNameHeader(QStringView text);
 TableNames namesOfTable(const QList<TableRow>& rows);
 
 // The rows of a text whose lines have columns: cells between tabs when any line has a tab,
-// else between commas, in quotes as Excel writes a CSV file. None when no line has either.
+// else between commas, in quotes as Excel writes a CSV file; the cells of a line past
+// MaxTableColumns are left out, as Excel leaves them. None when no line has either.
 std::optional<QList<TableRow>> textColumns(QStringView text);
 
 } // namespace vornask

@@ -2,6 +2,7 @@
 #include "xlsx_sheet.h"
 
 #include "class_list_name.h"
+#include "markup_guard.h"
 #include "roster.h"
 #include "zip_part.h"
 
@@ -25,10 +26,11 @@ constexpr int TitleRows = 20;
 constexpr int MaxSheetRows = MaxRosterSize + TitleRows;
 // Cells kept of the rows read, and strings of the workbook: room for 64 columns of them.
 constexpr qsizetype MaxCells = qsizetype(MaxSheetRows) * 64;
-// Excel's own limits: columns A to XFD, rows to 1,048,576, 32,767 characters a cell.
-constexpr int MaxColumns = 16384;
+// Excel's own limits: rows to 1,048,576, 32,767 characters a cell (its columns: MaxTableColumns).
 constexpr int MaxRows = 1048576;
 constexpr qsizetype MaxCellCharacters = 32767;
+// Elements inside each other: Excel's go a dozen deep; Qt's reader keeps a stack of them.
+constexpr int MaxDepth = 32;
 
 const QString SaveAgain = QStringLiteral("请用 Excel 打开它，再另存为“Excel 工作簿（*.xlsx）”");
 const QString KeepNamesOnly = QStringLiteral("请只留下名单，删去其他工作表和内容后保存");
@@ -160,15 +162,25 @@ QString readPart(const ZipArchive& zip, const QByteArray& name, Handler& handler
                  Namespaces namespaces = Namespaces::Ignored) {
     QXmlStreamReader xml;
     xml.setNamespaceProcessing(namespaces == Namespaces::Read);
+    MarkupGuard guard;
+    int depth = 0;
     QString fault;
     bool done = false;
     const ZipProblem problem = zip.read(name, MaxPartBytes, [&](const QByteArray& piece) {
+        if (!guard.passes(piece)) {
+            fault = damagedFault();
+            return false;
+        }
         xml.addData(piece);
         while (!xml.atEnd()) {
             const QXmlStreamReader::TokenType token = xml.readNext();
             if (token == QXmlStreamReader::Invalid)
                 break;
-            if (token == QXmlStreamReader::DTD) {
+            if (token == QXmlStreamReader::StartElement)
+                ++depth;
+            else if (token == QXmlStreamReader::EndElement)
+                --depth;
+            if (token == QXmlStreamReader::DTD || depth > MaxDepth) {
                 fault = damagedFault();
                 return false;
             }
@@ -277,7 +289,11 @@ struct SharedStrings {
                     fault = tooLargeFault();
                     return Step::Fault;
                 }
-                strings.append(decodedExcelText(text));
+                // Kept without the blanks around it: a cell that names it is looked at for
+                // them each time, and a hostile sheet may name a long one from every cell.
+                const QString decoded = decodedExcelText(text);
+                const QStringView kept = trimmedName(decoded);
+                strings.append(kept.size() == decoded.size() ? decoded : kept.toString());
             }
         }
         return Step::Go;
@@ -307,8 +323,8 @@ int columnOf(QStringView reference) {
         if (upper < u'A' || upper > u'Z')
             break;
         column = column * 26 + (upper - u'A' + 1);
-        if (column > MaxColumns)
-            return MaxColumns + 1;
+        if (column > MaxTableColumns)
+            return MaxTableColumns + 1;
     }
     return column;
 }
@@ -396,7 +412,8 @@ private:
         if (line_ < 1 || line_ > MaxRows)
             return damaged();
         row_ = TableRow{line_, {}, false};
-        row_.cells.reserve(widest_);
+        // Not the room of one far too wide row for every row after it.
+        row_.cells.reserve(std::min<qsizetype>(widest_, 64));
         column_ = 0;
         return Step::Go;
     }
@@ -405,7 +422,7 @@ private:
         const QXmlStreamAttributes attributes = xml.attributes();
         const auto reference = attributes.value(QLatin1String("r"));
         const int column = reference.isEmpty() ? column_ + 1 : columnOf(reference);
-        if (column < 1 || column > MaxColumns)
+        if (column < 1 || column > MaxTableColumns)
             return damaged();
         column_ = column;
         const auto type = attributes.value(QLatin1String("t"));

@@ -131,6 +131,9 @@ void TestRosterFile::refuses_data() {
     QTest::newRow("two Excel columns")
         << before + utf8(u"孙明轩\t男\r\n"_s) << 3 << u"只保留姓名一列"_s;
     QTest::newRow("a comma") << before + utf8(u"孙明轩,胡欣妍\r\n"_s) << 3 << u"不止一列是文字"_s;
+    QTest::newRow("a line break in a cell")
+        << utf8(u"学号,姓名\r\n1,\"张三\n（班长）\"\r\n2,李四\r\n"_s) << 2
+        << u"“张三□（班长）”所在的单元格里有换行"_s;
     QTest::newRow("a full-width comma") << before + utf8(u"孙明轩，胡欣妍\r\n"_s) << 3 << u"逗号"_s;
     QTest::newRow("a control character")
         << before + utf8(u"孙明\u0007轩\r\n"_s) << 3 << u"控制字符 U+0007"_s;
@@ -525,9 +528,9 @@ void TestRosterFile::readsAFileOrSaysWhyItCannot() {
 
 #ifdef Q_OS_WIN
     // Held open by a program that shares it with no one, as Excel holds what it opens.
-    const HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(
-                                        QDir::toNativeSeparators(path).utf16()),
-                                    GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE held =
+        CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                    GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     QVERIFY(held != INVALID_HANDLE_VALUE);
     const RosterReading inUse = vornask::readRosterFile(path);
     CloseHandle(held);

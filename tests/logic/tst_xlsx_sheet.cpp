@@ -138,6 +138,10 @@ void addRefusals() {
     QTest::newRow("check sum wrong") << u"wrong-sum.xlsx"_s << damaged;
     QTest::newRow("a string not there") << u"missing-string.xlsx"_s << damaged;
     QTest::newRow("entities declared") << u"entities.xlsx"_s << damaged;
+    // What would keep Qt's XML reader busy for seconds, or take its memory, were it larger.
+    QTest::newRow("elements nested too deep") << u"deep.xlsx"_s << damaged;
+    QTest::newRow("a tag of too many attributes") << u"attributes.xlsx"_s << damaged;
+    QTest::newRow("a sheet in UTF-16") << u"utf-16.xlsx"_s << damaged;
     // Its headers say 4 KiB: it is refused when it passes them, not at the limit of a part.
     QTest::newRow("bomb, its size hidden") << u"bomb-lying.xlsx"_s << damaged;
     QTest::newRow("a part with a password") << u"encrypted-part.xlsx"_s << u"设有密码"_s;

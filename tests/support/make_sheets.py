@@ -240,6 +240,42 @@ def compound(path, streams):
     open(path, "wb").write(header + directory + bytes(512 - len(directory) % 512))
 
 
+# Sheets small on disk that cost Qt's XML reader, or a careless reader of cells, far more than
+# their size: each ends in a row with a name, which is read when nothing else stops it.
+def costly(folder):
+    at = lambda name: os.path.join(folder, name)  # noqa: E731
+    name_row = '<row r="1048576">' + inline_cell("张三") + "</row>"
+    # Elements inside each other, deeper than any workbook's.
+    hand_made(at("deep.xlsx"), "<row>" + "<x>" * 100 + "</x>" * 100 + "</row>" + name_row)
+    streamed(at("deep-5000000.xlsx"), b"<x>" * 1000, 5000, b"</sheetData></worksheet>")
+    # A tag of more attributes than any program writes; in values with ">" and after quotes in
+    # a comment and in CDATA, so that no quote or ">" is taken for the end of a tag.
+    attributes = "".join(f' a{i}=">"' for i in range(100))
+    hand_made(at("attributes.xlsx"),
+              '<!-- " --><row><c t="inlineStr"><is><t><![CDATA[\']]></t></is></c>'
+              f'<c t="inlineStr"{attributes}><is><t>李四</t></is></c></row>' + name_row)
+    many = "".join(f' a{i}=""' for i in range(80000)).encode()
+    streamed(at("attributes-80000.xlsx"), b"<row><c" + many + b"/></row>", 1,
+             b"</sheetData></worksheet>")
+    # Every cell naming one shared string of blanks as long as a cell may be.
+    blank_cells = '<c t="s"><v>0</v></c>' * 16000
+    hand_made(at("shared-blanks.xlsx"), f"<row>{blank_cells}</row>" * 36 + name_row,
+              "<si><t xml:space=\"preserve\">" + " " * 32767 + "</t></si>")
+    # A name as long as a cell may be, in every row.
+    long_cells = "".join(f'<row><c t="s"><v>0</v></c></row>' for _ in range(10000))
+    hand_made(at("shared-long-names.xlsx"), long_cells, "<si><t>" + "张" * 32767 + "</t></si>")
+    # One row as wide as a sheet, then a class of names.
+    hand_made(at("wide-row.xlsx"), '<row><c r="A1" t="inlineStr"><is><t>姓名</t></is></c>'
+              '<c r="XFD1" t="inlineStr"><is><t>备注</t></is></c></row>' +
+              "".join("<row>" + inline_cell(f"学生{i}") + "</row>" for i in range(10000)))
+    # The sheet in UTF-16, which no program that writes workbooks uses.
+    hand_made(at("utf-16.xlsx"), None)
+    with zipfile.ZipFile(at("utf-16.xlsx"), "a", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("xl/worksheets/sheet1.xml", (
+            SHEET_HEAD.decode().replace("UTF-8", "UTF-16") + "<row>" + inline_cell("张三") +
+            "</row></sheetData></worksheet>").encode("utf-16"))
+
+
 def write_tests(folder):
     at = lambda name: os.path.join(folder, name)  # noqa: E731
     real(at("plain.xlsx"), plain)
@@ -290,6 +326,7 @@ def write_tests(folder):
     excel_class(at("excel-10000.xlsx"), 10000)
     compound(at("password.xlsx"), ["EncryptionInfo", "EncryptedPackage"])
     compound(at("old.xlsx"), ["Workbook", "\x05SummaryInformation"])
+    costly(folder)
 
 
 def main():
