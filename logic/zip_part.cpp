@@ -116,7 +116,7 @@ ZipProblem ZipArchive::read(const QByteArray& name, qsizetype limitBytes,
     if (entry->flags & (FlagEncrypted | FlagStrongEncryption))
         return ZipProblem::Encrypted;
     // What the headers say is believed only when it is already too much.
-    if (entry->bytes > limitBytes)
+    if (qint64(entry->bytes) > qint64(limitBytes))
         return ZipProblem::TooLarge;
     const char* data = bytes_.constData();
     const qsizetype size = bytes_.size();
