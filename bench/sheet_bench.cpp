@@ -15,7 +15,7 @@
 #include "measure.h"
 #include "roster_file.h"
 #include "xlsx_sheet.h"
-#include "zip_part.h"
+#include "zip_archive.h"
 
 #include <QString>
 #include <QXmlStreamReader>

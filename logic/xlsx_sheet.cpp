@@ -4,7 +4,7 @@
 #include "class_list_name.h"
 #include "markup_guard.h"
 #include "roster.h"
-#include "zip_part.h"
+#include "zip_archive.h"
 
 #include <QDir>
 #include <QHash>

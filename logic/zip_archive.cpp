@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "zip_part.h"
+#include "zip_archive.h"
 
 #include <zlib.h>
 
