@@ -51,7 +51,9 @@ for kill in 1 2 3; do
         e2e_fail "kill $kill: the list came back with names twice or of no class: $(tr '\n' ' ' <"$work/back.txt")"
     e2e_expect_status "默认名单 · 100 人 · 还剩 $((100 - back)) 人" "started again after kill $kill"
     [ -z "$(e2e_windows_titled 提示)" ] || e2e_fail "kill $kill: a box at the start: $(e2e_box_text 提示)"
-    others="$(ls "$E2E_DIR" | grep -vxE 'vornask-draw|output\.log|Vornask(名单|记录|设置)\.txt' || true)"
+    # A kill while the record is written leaves the temporary file it was being written to;
+    # the record itself is the last one put in place.
+    others="$(ls "$E2E_DIR" | grep -vxE 'vornask-draw|output\.log|Vornask(名单|记录|设置)\.txt|Vornask(记录|设置)\.txt\.[A-Za-z0-9]{6}' || true)"
     [ -z "$others" ] || e2e_fail "kill $kill: files set aside or left over: $others"
     echo "kill $kill: the list showed $shown, $back came back"
     kept="$back"
