@@ -12,6 +12,7 @@
 #include "random_source.h"
 #include "services.h"
 #include "session_bus.h"
+#include "speech.h"
 #include "system_text_editor.h"
 #include "timer.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     vornask::EntropyRandomSource random(clock);
     vornask::DesktopUrlOpener urls;
     vornask::SystemTextEditor editor;
+    const std::unique_ptr<vornask::Speech> speech = vornask::makeSystemSpeech();
     const vornask::Services services{
         .random = random,
         .makeMessageBox =
@@ -54,6 +56,7 @@ int main(int argc, char* argv[]) {
         .editor = editor,
         .makeFileWatcher = [] { return std::make_unique<vornask::SystemFileWatcher>(); },
         .clock = clock,
+        .speech = *speech,
     };
 
     // Deletes itself when closed; the program ends when its last window has closed.

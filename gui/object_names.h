@@ -34,6 +34,8 @@ inline constexpr char AbsentEntry[] = "AbsentToday"; // 今天缺席…
 inline constexpr char EditRosterEntry[] = "EditRoster";
 inline constexpr char WithoutRepeatsEntry[] = "WithoutRepeats";
 inline constexpr char KeepOnTopEntry[] = "KeepOnTop";
+inline constexpr char VoiceEntry[] = "Voice";           // 语音播报
+inline constexpr char FullScreenEntry[] = "FullScreen"; // 全屏显示
 inline constexpr char RollEntry[] = "RollKeys";
 inline constexpr char AddEntry[] = "AddKeys";
 } // namespace form1

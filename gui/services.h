@@ -6,6 +6,7 @@
 #include "folders.h"
 #include "message_box.h"
 #include "random_source.h"
+#include "speech.h"
 #include "text_editor.h"
 #include "timer.h"
 #include "url_opener.h"
@@ -40,6 +41,8 @@ struct Services {
     std::function<std::unique_ptr<FileWatcher>()> makeFileWatcher;
     // The day, for what is kept only for today (the absent pupils).
     const Clock& clock = systemClock();
+    // Speaks the drawn name (语音播报); started once the window is shown.
+    Speech& speech = noSpeech();
 };
 
 } // namespace vornask

@@ -9,6 +9,7 @@
 #include "folders.h"
 #include "message_box.h"
 #include "random_source.h"
+#include "speech.h"
 #include "text_editor.h"
 #include "timer.h"
 #include "url_opener.h"
@@ -147,6 +148,27 @@ public:
     QString documentsFolder() const override { return documents; }
     QString program;
     QString documents;
+};
+
+// Speech whose engine the test makes ready, finds without a voice, or fails; what it was asked
+// to say is kept in order.
+class FakeSpeech final : public Speech {
+public:
+    State state() const override { return state_; }
+    void start() override { ++starts; }
+    void say(const QString& text) override {
+        if (state_ == State::Ready)
+            said.append(text);
+    }
+    void become(State state) {
+        state_ = state;
+        emit stateChanged(state);
+    }
+    int starts = 0;
+    QStringList said;
+
+private:
+    State state_ = State::Starting;
 };
 
 // A timer whose ticks are stepped by the test.
