@@ -221,3 +221,36 @@ wine_uninstall_completely() {
 e2e_clipboard() {
     wine_run "$WINE_WINDOW_TEXTS" clipboard | tr -d '\r'
 }
+
+# Gives this prefix the stand-in voice (standin_voice/, the DLL $1) as the system's voice, with
+# one voice token, TestVoice, of the languages $2 (SAPI's hex language ids: 804, Chinese, by
+# default; 409, English, makes a PC with no Chinese voice). What it is asked to say it writes
+# to WINE_SPOKEN; a program run with VORNASK_VOICE_FAILS_AFTER=N finds each Speak after its
+# first N failing. The keys go where a 32-bit program reads them: on 64-bit Windows, the
+# registry's 32-bit view (Wow6432Node). Called again, it replaces the token's languages.
+wine_standin_voice() {
+    local dll="$1" languages="${2:-804}" folder="$WINEPREFIX/drive_c/vornask-voice"
+    local software='HKEY_LOCAL_MACHINE\Software'
+    [ "$WINEARCH" = win64 ] && software+='\Wow6432Node'
+    mkdir -p "$folder"
+    cp "$dll" "$folder/standin_voice.dll"
+    WINE_SPOKEN="$folder/spoken.txt"
+    local tokens="$software\Microsoft\Speech\Voices\Tokens"
+    iconv -f UTF-8 -t UTF-16 >"$folder/voice.reg" <<EOF
+Windows Registry Editor Version 5.00
+
+[$software\Classes\CLSID\{96749377-3391-11D2-9EE3-00C04F797396}\InprocServer32]
+@="C:\\\\vornask-voice\\\\standin_voice.dll"
+"ThreadingModel"="Both"
+
+[-$tokens\TestVoice]
+
+[$tokens\TestVoice]
+@="Test Voice"
+
+[$tokens\TestVoice\Attributes]
+"Language"="$languages"
+"Name"="Test Voice"
+EOF
+    wine_run regedit /S 'C:\vornask-voice\voice.reg' >/dev/null 2>&1
+}
