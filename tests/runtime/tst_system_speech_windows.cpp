@@ -61,6 +61,28 @@ void setVoices(const QStringList& voices) {
     QCOMPARE(tokens.status(), QSettings::NoError);
 }
 
+// The states an engine tells, in order.
+class Told {
+public:
+    explicit Told(Speech& speech) {
+        QObject::connect(&speech, &Speech::stateChanged, &context_,
+                         [this](State state) { states.append(state); });
+    }
+    QList<State> states;
+
+private:
+    QObject context_;
+};
+
+// Starts the engine, twice (it starts once), and waits for it to tell, once, how it started.
+void startAndWait(Speech& speech) {
+    const Told told(speech);
+    speech.start();
+    speech.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!told.states.isEmpty(), 10000);
+    QCOMPARE(told.states, QList<State>{speech.state()});
+}
+
 } // namespace
 
 class TestSystemSpeechWindows : public QObject {
@@ -95,32 +117,6 @@ void TestSystemSpeechWindows::init() {
     qunsetenv("VORNASK_VOICE_FAILS_AFTER");
     setVoices({u"China=804"_s});
 }
-
-namespace {
-
-// The states an engine tells, in order.
-class Told {
-public:
-    explicit Told(Speech& speech) {
-        QObject::connect(&speech, &Speech::stateChanged, &context_,
-                         [this](State state) { states.append(state); });
-    }
-    QList<State> states;
-
-private:
-    QObject context_;
-};
-
-// Starts the engine, twice (it starts once), and waits for it to tell, once, how it started.
-void startAndWait(Speech& speech) {
-    const Told told(speech);
-    speech.start();
-    speech.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!told.states.isEmpty(), 10000);
-    QCOMPARE(told.states, QList<State>{speech.state()});
-}
-
-} // namespace
 
 QStringList TestSystemSpeechWindows::heard() const {
     QFile file(dir_.filePath(u"spoken.txt"_s));
