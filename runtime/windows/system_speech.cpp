@@ -131,8 +131,8 @@ public:
     ~SapiSpeech() override {
         if (!thread_.isRunning())
             return;
-        QMetaObject::invokeMethod(&worker_, [this] { voice_.close(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &worker_, [this] { voice_.close(); }, Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
     }

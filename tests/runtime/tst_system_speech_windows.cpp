@@ -9,8 +9,8 @@
 #include "speech.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,19 +132,18 @@ void TestSystemSpeechWindows::choosesTheChineseVoice_data() {
     QTest::addColumn<QStringList>("voices");
     QTest::addColumn<int>("state"); // a State
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("China's among others")
-        << QStringList{u"A_English=409"_s, u"B_Taiwan=404"_s, u"C_China=409;804"_s,
-                       u"D_HongKong=C04"_s}
-        << int(State::Ready) << u"C_China"_s;
+    QTest::newRow("China's among others") << QStringList{u"A_English=409"_s, u"B_Taiwan=404"_s,
+                                                         u"C_China=409;804"_s, u"D_HongKong=C04"_s}
+                                          << int(State::Ready) << u"C_China"_s;
     QTest::newRow("Taiwan's before Hong Kong's")
         << QStringList{u"A_HongKong=c04"_s, u"B_Taiwan=409; 404"_s} << int(State::Ready)
         << u"B_Taiwan"_s;
-    QTest::newRow("Chinese the second language") << QStringList{u"A_Both=409;804"_s}
-                                                 << int(State::Ready) << u"A_Both"_s;
+    QTest::newRow("Chinese the second language")
+        << QStringList{u"A_Both=409;804"_s} << int(State::Ready) << u"A_Both"_s;
     QTest::newRow("only English") << QStringList{u"A_English=409"_s} << int(State::NoChineseVoice)
                                   << QString();
-    QTest::newRow("nothing that reads") << QStringList{u"A_Odd=804x;;zh"_s}
-                                        << int(State::NoChineseVoice) << QString();
+    QTest::newRow("nothing that reads")
+        << QStringList{u"A_Odd=804x;;zh"_s} << int(State::NoChineseVoice) << QString();
     QTest::newRow("only Wine's own") << QStringList{} << int(State::NoChineseVoice) << QString();
 }
 

@@ -6,8 +6,8 @@
 //   <flags of Speak, 4 hex digits>\t<text>     for each Speak ("(null)" for no text)
 //   voice\t<token id>                          for each SetVoice
 //
-// VORNASK_VOICE_FAILS_AFTER=N makes each Speak of a voice after its first N fail (E_FAIL), still written.
-// Only the methods the program uses do anything; the others answer E_NOTIMPL.
+// VORNASK_VOICE_FAILS_AFTER=N makes each Speak of a voice after its first N fail (E_FAIL), still
+// written. Only the methods the program uses do anything; the others answer E_NOTIMPL.
 #include <windows.h>
 
 #include <sapi.h>
@@ -45,9 +45,9 @@ void record(const std::wstring& line) {
     std::string bytes(static_cast<size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), int(withEnd.size()), bytes.data(), size,
                         nullptr, nullptr);
-    const HANDLE file = CreateFileW(spokenFile().c_str(), FILE_APPEND_DATA,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(spokenFile().c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
     DWORD written = 0;
@@ -156,9 +156,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetEvents(ULONG, SPEVENT*, ULONG*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetInfo(SPEVENTSOURCEINFO*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE SetOutput(IUnknown*, WINBOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetOutputObjectToken(ISpObjectToken**) override {
-        return E_NOTIMPL;
-    }
+    HRESULT STDMETHODCALLTYPE GetOutputObjectToken(ISpObjectToken**) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetOutputStream(ISpStreamFormat**) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE Pause() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE Resume() override { return E_NOTIMPL; }
