@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <iterator>
 #include <utility>
@@ -139,7 +140,12 @@ void MainWindow::createControls() {
     classBook_ = std::make_unique<ClassBook>(classRoster_, *winners_, services_.random, *messages_,
                                              services_.clock, std::exchange(startNotice_, {}));
 
-    drawEvents_ = std::make_unique<DrawEvents>(*classBook_, roll_, *drawnNameText_, *messages_);
+    // The setting is kept with the classes, in the folder of the one in use.
+    speaker_ = std::make_unique<NameSpeaker>(services_.speech, *messages_,
+                                             [this] { return classBook_->folder(); });
+    drawEvents_ = std::make_unique<DrawEvents>(
+        *classBook_, roll_, *drawnNameText_, *messages_,
+        [this](const QString& entry) { speaker_->settled(entry); });
 
     statusLine_ = makeStatusLine(*this);
     connect(classBook_.get(), &ClassBook::changed, this, &MainWindow::showStatus);
@@ -173,6 +179,12 @@ void MainWindow::createMenu() {
     onTop->setObjectName(QLatin1String(form1::KeepOnTopEntry));
     onTop->setCheckable(true);
     connect(onTop, &QAction::toggled, this, &MainWindow::setKeptOnTop);
+    // Its text, and whether it can be chosen, follow the speech.
+    voiceEntry_ = menu_->addAction(QString());
+    voiceEntry_->setObjectName(QLatin1String(form1::VoiceEntry));
+    voiceEntry_->setCheckable(true);
+    connect(voiceEntry_, &QAction::triggered, this, [this](bool on) { speaker_->setOn(on); });
+    connect(&services_.speech, &Speech::stateChanged, this, &MainWindow::refreshVoiceEntry);
     menu_->addSeparator();
 
     // The buttons the keys press, and the keys.
@@ -192,6 +204,14 @@ void MainWindow::refreshMenu() {
     withoutRepeats_->setText(classBook_->draw().withoutRepeatsText());
     withoutRepeats_->setChecked(classBook_->withoutRepeats());
     rollAction_->setText(rollKeys().menuText(rollCaption()));
+    refreshVoiceEntry();
+}
+
+void MainWindow::refreshVoiceEntry() {
+    const NameSpeaker::Entry entry = speaker_->entry();
+    voiceEntry_->setText(entry.text);
+    voiceEntry_->setEnabled(entry.enabled);
+    voiceEntry_->setChecked(speaker_->isOn());
 }
 
 void MainWindow::refreshClassMenu() {
@@ -240,6 +260,15 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     if (under && !qobject_cast<QLabel*>(under))
         return;
     menu_->popup(event->globalPos());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (std::exchange(speechStarted_, true))
+        return;
+    // Once the window is up: the engine may take a while to start, and the window is not to
+    // wait for it.
+    QTimer::singleShot(0, this, [this] { services_.speech.start(); });
 }
 
 void MainWindow::wireEvents() {

@@ -6,6 +6,7 @@
 #include "new_class.h"
 #include "clicker_keys.h"
 #include "draw_events.h"
+#include "name_speaker.h"
 #include "qt_controls.h"
 #include "rolling_draw.h"
 #include "services.h"
@@ -41,12 +42,15 @@ public:
 protected:
     // A right click (or a long press) on the window's ground or a label: the window's menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The first time: the speech starts once the window is on screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     void createMenu();
     void refreshMenu();
     void refreshClassMenu();
+    void refreshVoiceEntry();
     void showStatus();
     void showAbsent();
     void wireEvents();
@@ -78,12 +82,15 @@ private:
     QMenu* classMenu_ = nullptr;        // 班级
     QAction* withoutRepeats_ = nullptr; // 不重复抽取
     QAction* rollAction_ = nullptr;     // 开始 or 停止, with its keys
+    QAction* voiceEntry_ = nullptr;     // 语音播报
+    bool speechStarted_ = false;
 
     // The controls as the logic reads and writes them.
     std::unique_ptr<LabelText> drawnNameText_;
     std::unique_ptr<LineEditText> speedText_;
     std::unique_ptr<ListWidgetControl> winners_;
     std::unique_ptr<ClassBook> classBook_; // the winners list goes through its draw
+    std::unique_ptr<NameSpeaker> speaker_; // hears each settled draw
     std::unique_ptr<DrawEvents> drawEvents_;
     QString startNotice_;
 

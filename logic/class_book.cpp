@@ -261,10 +261,6 @@ void ClassBook::clearList() {
     vornask::clearList(draw_.winners());
 }
 
-bool ClassBook::rollSettled() {
-    return std::exchange(rollDrew_, false) && countsEachDraw();
-}
-
 bool ClassBook::forgetAbsentOfAnotherDay() {
     ClassRecord& record = current_.record;
     if (record.absentDate == clock_.today())

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace vornask {
 
 // The teacher's classes, one of them in use: switching between them, each with its own winners
@@ -64,8 +66,8 @@ public:
     bool countsEachDraw() const { return withoutRepeats(); }
     // A roll's tick drew a name; it is settled when the roll stops on it.
     void rollDrew() { rollDrew_ = true; }
-    // The roll has stopped: whether the name it left is to go into the list.
-    bool rollSettled();
+    // The roll has stopped: whether it stopped on a name it drew, which is then settled.
+    bool rollSettled() { return std::exchange(rollDrew_, false); }
 
     // The pupils of the class in use, and which of them are absent today.
     QStringList entries() const { return roster_.roster().entries(); }

@@ -25,9 +25,17 @@ void DrawEvents::addShown() {
     addCurrentResult(shown_, book_.draw().winners(), messages_);
 }
 
-void DrawEvents::drawClicked() {
-    if (drawOnce() && !roll_.isRolling() && book_.countsEachDraw())
+void DrawEvents::drawSettled() {
+    // Heard first: adding may wait on a box.
+    if (settled_)
+        settled_(shown_.text());
+    if (book_.countsEachDraw())
         addShown();
+}
+
+void DrawEvents::drawClicked() {
+    if (drawOnce() && !roll_.isRolling())
+        drawSettled();
 }
 
 void DrawEvents::ticked() {
@@ -39,7 +47,7 @@ void DrawEvents::ticked() {
 void DrawEvents::rollClicked(const TextControl& speed) {
     startOrStop(roll_, speed, messages_);
     if (!roll_.isRolling() && book_.rollSettled())
-        addShown();
+        drawSettled();
     shown_.settle();
 }
 

@@ -80,6 +80,26 @@ QString KeptSettings::classInUse() {
     return QStringLiteral("班级");
 }
 
+QString KeptSettings::voice() {
+    return QStringLiteral("语音播报");
+}
+
+namespace {
+
+QString voiceValue(bool on) {
+    return on ? QStringLiteral("开") : QStringLiteral("关");
+}
+
+} // namespace
+
+bool KeptSettings::voiceOn() const {
+    return value(voice()) == voiceValue(true);
+}
+
+void KeptSettings::setVoiceOn(bool on) {
+    setValue(voice(), voiceValue(on));
+}
+
 KeptSettings KeptSettings::read(const QString& folder) {
     KeptSettings settings;
     if (folder.isEmpty())

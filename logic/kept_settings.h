@@ -19,6 +19,8 @@ public:
     static QString fileName();
     // "班级": the name of the class in use.
     static QString classInUse();
+    // "语音播报": whether drawn names are spoken, "开" or "关".
+    static QString voice();
 
     // The settings in `folder`. A file that is missing, empty, unreadable or damaged gives
     // what can be read of it, maybe nothing, and never stops the program.
@@ -27,6 +29,10 @@ public:
     // Empty when not set. Of several lines of one name, the last counts.
     QString value(const QString& name) const;
     void setValue(const QString& name, const QString& value);
+
+    // 语音播报: on only where the file says "开"; off when missing, "关" or anything else.
+    bool voiceOn() const;
+    void setVoiceOn(bool on);
 
     // Replaces the file whole, or leaves the earlier one as it was; lines it did not know
     // are kept.

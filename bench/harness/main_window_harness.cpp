@@ -69,6 +69,7 @@ MainWindowHarness::MainWindowHarness(RosterInUse roster,
         },
         .editor = editor_,
         .makeFileWatcher = [] { return std::make_unique<test::FakeFileWatcher>(); },
+        .speech = speech_,
     };
     form_ = new MainWindow(services, std::move(roster));
     PaintCounter painted(*form_);

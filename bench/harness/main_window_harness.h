@@ -4,12 +4,15 @@
 #include "clock.h"
 #include "fakes.h"
 #include "main_window.h"
+#include "measure.h"
 #include "random_source.h"
+#include "speech.h"
 #include "timer.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -41,6 +44,22 @@ private:
     long ticks_ = 0;
 };
 
+// A speech engine ready from the start that speaks nothing: the time each text reaches it,
+// the engine's door, is what the measurements read.
+class StampingSpeech final : public Speech {
+public:
+    State state() const override { return State::Ready; }
+    void start() override { ++starts; }
+    void say(const QString& text) override {
+        saidAt = Clock::now();
+        said.append(text);
+    }
+
+    int starts = 0;
+    QStringList said;
+    Clock::time_point saidAt;
+};
+
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {
 public:
@@ -68,6 +87,8 @@ public:
     const test::FakeMessageBox& messages() const { return messages_; }
     // A fresh program folder, removed at the end; the documents folder is the same.
     const test::FakeFolders& folders() const { return folders_; }
+    // 语音播报 is off until the window's menu turns it on.
+    StampingSpeech& speech() { return speech_; }
 
     template <typename Widget> Widget& control(const char* name) {
         auto* widget = form_->findChild<Widget*>(QLatin1String(name));
@@ -90,6 +111,7 @@ private:
     test::FakeTextEditor editor_;
     QTemporaryDir folder_;
     test::FakeFolders folders_;
+    StampingSpeech speech_;
     CountingTimer* timer_ = nullptr;
     QPointer<MainWindow> form_;
 };

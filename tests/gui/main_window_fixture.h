@@ -123,7 +123,8 @@ public:
                                        .makeTimer = makeTimer,
                                        .editor = editor,
                                        .makeFileWatcher = makeWatcher,
-                                       .clock = clock},
+                                       .clock = clock,
+                                       .speech = speech},
                               std::move(roster), startNotice);
         form->show();
     }
@@ -198,6 +199,7 @@ public:
     FakeMessageBox messages;
     FakeUrlOpener urls;
     FakeFolders folders;
+    FakeSpeech speech; // Starting until the test says otherwise
     int timersAlive = 0;
     FakeTextEditor editor;
     WatchedTimer* timer = nullptr;      // Timer1, valid while timersAlive > 0

@@ -40,6 +40,8 @@ private slots:
     void readsWhatATeacherMaySave();
     void linesNotKnownAreWrittenBackAsTheyWere();
     void settingANameGivenTwiceLeavesOneLine();
+    void voiceIsOnOnlyWhenSaidSo_data();
+    void voiceIsOnOnlyWhenSaidSo();
     void nothingToReadGivesNothing_data();
     void nothingToReadGivesNothing();
     void unreadableFileGivesNothing();
@@ -50,6 +52,7 @@ private slots:
 void TestKeptSettings::namesOfTheFile() {
     QCOMPARE(KeptSettings::fileName(), u"Vornask设置.txt"_s);
     QCOMPARE(KeptSettings::classInUse(), u"班级"_s);
+    QCOMPARE(KeptSettings::voice(), u"语音播报"_s);
 }
 
 void TestKeptSettings::writtenAsNotepadReadsAndReadBack() {
@@ -141,6 +144,40 @@ void TestKeptSettings::settingANameGivenTwiceLeavesOneLine() {
     QCOMPARE(settings.value(KeptSettings::classInUse()), u"三班"_s);
     QVERIFY(settings.write(f.dir.path()).written());
     QCOMPARE(readFile(f.path()), Mark + u"说明\r\n班级=三班\r\n"_s.toUtf8());
+}
+
+void TestKeptSettings::voiceIsOnOnlyWhenSaidSo_data() {
+    QTest::addColumn<QByteArray>("bytes"); // none: no file
+    QTest::addColumn<bool>("on");
+    const QByteArray inUse = u"班级=初二(3)班\r\n"_s.toUtf8();
+    QTest::newRow("开") << Mark + inUse + u"语音播报=开\r\n"_s.toUtf8() << true;
+    QTest::newRow("开, by hand with blanks") << u" 语音播报 = 开 "_s.toUtf8() << true;
+    QTest::newRow("关") << Mark + inUse + u"语音播报=关\r\n"_s.toUtf8() << false;
+    QTest::newRow("the later line wins") << u"语音播报=开\n语音播报=关\n"_s.toUtf8() << false;
+    QTest::newRow("no line") << Mark + inUse << false;
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("no value") << u"语音播报="_s.toUtf8() << false;
+    QTest::newRow("another word") << u"语音播报=是"_s.toUtf8() << false;
+    QTest::newRow("开 and more") << u"语音播报=开开"_s.toUtf8() << false;
+    QTest::newRow("garbage") << QByteArray("\x00\xff\xfe\x80\r\n\x1b", 7) << false;
+}
+
+void TestKeptSettings::voiceIsOnOnlyWhenSaidSo() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, on);
+    Fixture f;
+    if (!bytes.isEmpty())
+        QVERIFY(f.put(bytes));
+    KeptSettings settings = KeptSettings::read(f.dir.path());
+    QCOMPARE(settings.voiceOn(), on);
+    // Turned the other way, it is read back so, with the class in use where it was.
+    const QString inUse = settings.value(KeptSettings::classInUse());
+    settings.setVoiceOn(!on);
+    QVERIFY(settings.write(f.dir.path()).written());
+    const KeptSettings read = KeptSettings::read(f.dir.path());
+    QCOMPARE(read.voiceOn(), !on);
+    QCOMPARE(read.value(KeptSettings::voice()), on ? u"关"_s : u"开"_s);
+    QCOMPARE(read.value(KeptSettings::classInUse()), inUse);
 }
 
 void TestKeptSettings::nothingToReadGivesNothing_data() {
