@@ -24,6 +24,7 @@ class QPushButton;
 
 namespace vornask {
 
+class FullScreen;
 class NameLabel;
 class SettingsWindow;
 
@@ -52,6 +53,7 @@ private:
     void wireEvents();
     void pressWithKeys(QPushButton* button, const ButtonKeys& keys);
     void setKeptOnTop(bool onTop);
+    void addFullScreenEntry();
     void showSettings();
     QString rollCaption() const;
 
@@ -78,6 +80,7 @@ private:
     QMenu* classMenu_ = nullptr;        // 班级
     QAction* withoutRepeats_ = nullptr; // 不重复抽取
     QAction* rollAction_ = nullptr;     // 开始 or 停止, with its keys
+    FullScreen* fullScreen_ = nullptr;  // 全屏显示, F11
 
     // The controls as the logic reads and writes them.
     std::unique_ptr<LabelText> drawnNameText_;

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+
+namespace vornask {
+
+// A window's design grown to fill an area: every place and every font times one factor, the
+// smaller of the two that make the design as wide or as tall as the area, the whole centred in
+// it. A place's edges are rounded, not its size, so that controls the design puts side by side
+// stay side by side, with no pixel between them.
+class Scaling {
+public:
+    Scaling(QSize design, QSize area);
+
+    qreal factor() const { return factor_; }
+    QPointF offset() const { return offset_; }
+
+    // A place of the design, in the area.
+    QRect rect(const QRect& design) const;
+    qreal points(qreal designPoints) const { return designPoints * factor_; }
+
+private:
+    qreal factor_;
+    QPointF offset_;
+};
+
+} // namespace vornask
