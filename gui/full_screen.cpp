@@ -89,9 +89,9 @@ void FullScreen::fill(const QRect& screen) {
     QWindow* handle = window_.windowHandle();
     if (!handle)
         return;
-    // Asked again, where the system fills the screen itself it does so with the screen as it is
-    // now. Without a window manager (a bare X display) only a new geometry does; asked of the
-    // native window, as the widget's own setGeometry() would take it out of full screen.
+    // Full screen asked for again: where the system fills the screen itself, it fills it as it
+    // is now. Without a window manager (a bare X display) only a new geometry does, asked of the
+    // native window: the widget's own setGeometry() would take it out of full screen.
     handle->setWindowStates(handle->windowStates() | Qt::WindowFullScreen);
     if (handle->geometry() != screen)
         handle->setGeometry(screen);

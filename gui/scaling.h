@@ -15,16 +15,23 @@ class Scaling {
 public:
     Scaling(QSize design, QSize area);
 
-    qreal factor() const { return factor_; }
-    QPointF offset() const { return offset_; }
+    qreal factor() const { return qreal(numerator_) / denominator_; }
+    // Where the design's top left corner is in the area.
+    QPointF offset() const;
 
     // A place of the design, in the area.
     QRect rect(const QRect& design) const;
-    qreal points(qreal designPoints) const { return designPoints * factor_; }
+    qreal points(qreal designPoints) const { return designPoints * factor(); }
 
 private:
-    qreal factor_;
-    QPointF offset_;
+    int edge(int at, int areaLength, int designLength) const;
+
+    QSize design_;
+    QSize area_;
+    // The factor as a fraction: an edge half a pixel over (the design's right edge on
+    // 1920 x 1080) is then rounded alike by every processor, 32-bit ones included.
+    int numerator_;
+    int denominator_;
 };
 
 } // namespace vornask

@@ -9,6 +9,7 @@
 #include "main_window_test_case.h"
 #include "name_label.h"
 #include "qt_versions.h"
+#include "scaling.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -22,7 +23,6 @@
 #define VORNASK_CAN_RESIZE_SCREENS 1
 #endif
 
-#include <algorithm>
 #include <cmath>
 
 using namespace vornask;
@@ -136,25 +136,23 @@ void TestFullScreen::moveOnto(QScreen* screen) {
 void TestFullScreen::verifyGrownTo(const QRect& area) {
     QTRY_COMPARE(h_->form->geometry(), area);
     QVERIFY(h_->form->isFullScreen());
-    const qreal factor = std::min(area.width() / 665.0, area.height() / 456.0);
-    const QPointF offset((area.width() - 665 * factor) / 2, (area.height() - 456 * factor) / 2);
-    const auto edge = [factor](qreal from, int at) {
-        return int(std::floor(from + at * factor + 0.5));
-    };
+    // The arithmetic is tst_scaling's; here, that every control goes through it.
+    const Scaling scaling(QSize(665, 456), area.size());
     for (const char* name : placedControls()) {
-        const QRect design = layout::mainWindow(name);
-        const int left = edge(offset.x(), design.left());
-        const int top = edge(offset.y(), design.top());
-        const QRect grown(left, top, edge(offset.x(), design.left() + design.width()) - left,
-                          edge(offset.y(), design.top() + design.height()) - top);
         QWidget* control = this->control(name);
-        QVERIFY2(control->geometry() == grown, name);
+        QVERIFY2(control->geometry() == scaling.rect(layout::mainWindow(name)), name);
         const QFont designFont = design::mainWindowFont(name);
-        QVERIFY2(qFuzzyCompare(control->font().pointSizeF(), designFont.pointSizeF() * factor),
-                 name);
+        QVERIFY2(
+            qFuzzyCompare(control->font().pointSizeF(), scaling.points(designFont.pointSizeF())),
+            name);
         QVERIFY2(control->font().families() == designFont.families(), name);
     }
-    QCOMPARE(label()->sizeFactor(), factor);
+    QVERIFY(qFuzzyCompare(label()->sizeFactor(), scaling.factor()));
+    // The whole design centred: as much white on either side, to a pixel.
+    const QRect whole = scaling.rect(QRect(0, 0, 665, 456));
+    QVERIFY(whole.left() == 0 || whole.top() == 0);
+    QVERIFY(qAbs(whole.left() - (area.width() - 1 - whole.right())) <= 1);
+    QVERIFY(qAbs(whole.top() - (area.height() - 1 - whole.bottom())) <= 1);
 }
 
 Looks TestFullScreen::looks() const {
@@ -359,7 +357,7 @@ void TestFullScreen::drawnNameStaysWhole() {
     QVERIFY2(
         std::abs(ratio - factor) <= 0.25 / small.font.pointSizeF() * factor + 0.02,
         qPrintable(u"%1 pt to %2 pt"_s.arg(small.font.pointSizeF()).arg(grown.font.pointSizeF())));
-    QVERIFY(grown.font.pointSizeF() >= NameLabel::SmallestPointSize * factor);
+    QVERIFY(grown.font.pointSizeF() >= NameLabel::SmallestPointSize * factor - 1e-9);
 
     // Drawn, the ink of each line is whole and inside the label.
     label()->clear();
