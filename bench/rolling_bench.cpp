@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The rolling draw in the real main window, started and stopped with its "开始" button.
 //
-//   rolling_bench rate SPEED SECONDS [CLASS] [without-repeats]
+//   rolling_bench rate SPEED SECONDS [CLASS] [without-repeats|full-screen]
 //                                  ticks, repaints, processor time and memory while rolling,
 //                                  from the built-in class or a made-up one of CLASS names;
-//                                  with 不重复抽取 switched on in the window's menu first
+//                                  with 不重复抽取 switched on in the window's menu first, or
+//                                  with the window full screen (全屏显示) on the screen it is on
 //   rolling_bench stop SPEED TIMES  how soon a click on "停止" stops the roll
 //
 // The label keeps its pictures of names out of sight; how many it keeps shows in the private
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 
@@ -185,13 +187,34 @@ void drawWithoutRepeats(MainWindowHarness& harness) {
         fail(QStringLiteral("不重复抽取 did not switch on"));
 }
 
-int measureRate(const char* speed, int seconds, int classSize, bool withoutRepeats) {
+// Switched on from the window's menu; measured once the window covers its screen and has
+// been painted so.
+void fillScreen(MainWindowHarness& harness) {
+    QAction& action = harness.control<QAction>(vornask::form1::FullScreenEntry);
+    action.trigger();
+    QWidget& form = harness.form();
+    const QRect screen = form.screen()->geometry();
+    for (int waited = 0; form.geometry() != screen && waited < 5000; waited += 10)
+        MainWindowHarness::runFor(10);
+    if (!action.isChecked() || form.geometry() != screen)
+        fail(QStringLiteral("the window did not fill the screen"));
+    MainWindowHarness::drain();
+    std::printf("screen=%dx%d\nlabel=%dx%d\n", screen.width(), screen.height(),
+                harness.control<QLabel>(vornask::form1::DrawnName).width(),
+                harness.control<QLabel>(vornask::form1::DrawnName).height());
+}
+
+enum class Mode { Plain, WithoutRepeats, FullScreen };
+
+int measureRate(const char* speed, int seconds, int classSize, Mode mode) {
     vornask::RosterInUse roster;
     if (classSize > 0)
         roster.roster = madeUpClass(classSize);
     RollingBench bench(speed, std::move(roster));
-    if (withoutRepeats)
+    if (mode == Mode::WithoutRepeats)
         drawWithoutRepeats(bench.harness());
+    if (mode == Mode::FullScreen)
+        fillScreen(bench.harness());
     PaintCounter repaints(bench.label());
     auto painted = std::make_unique<PaintedNames>(bench.label());
     long changes = 0;
@@ -301,8 +324,8 @@ int measureStop(const char* speed, int times) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: rolling_bench rate SPEED SECONDS [CLASS] [without-repeats] | "
-                         "stop SPEED TIMES\n");
+    std::fprintf(stderr, "usage: rolling_bench rate SPEED SECONDS [CLASS] "
+                         "[without-repeats|full-screen] | stop SPEED TIMES\n");
     return 2;
 }
 
@@ -318,15 +341,19 @@ int main(int argc, char* argv[]) {
         return usage();
     if (std::strcmp(argv[1], "rate") == 0) {
         int last = argc - 1;
-        const bool withoutRepeats = last >= 4 && std::strcmp(argv[last], "without-repeats") == 0;
-        if (withoutRepeats)
+        Mode mode = Mode::Plain;
+        if (last >= 4 && std::strcmp(argv[last], "without-repeats") == 0)
+            mode = Mode::WithoutRepeats;
+        else if (last >= 4 && std::strcmp(argv[last], "full-screen") == 0)
+            mode = Mode::FullScreen;
+        if (mode != Mode::Plain)
             --last;
         if (last > 4)
             return usage();
         const int classSize = last == 4 ? std::atoi(argv[4]) : 0;
         if (last == 4 && (classSize <= 0 || classSize > vornask::MaxRosterSize))
             return usage();
-        return measureRate(argv[2], count, classSize, withoutRepeats);
+        return measureRate(argv[2], count, classSize, mode);
     }
     if (std::strcmp(argv[1], "stop") == 0 && argc == 4)
         return measureStop(argv[2], count);

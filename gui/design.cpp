@@ -49,6 +49,13 @@ QFont font(Face face, qreal pointSize) {
     return result;
 }
 
+QFont mainWindowFont(const char* name, qreal factor) {
+    for (const ControlFont& control : mainWindowFonts)
+        if (qstrcmp(control.name, name) == 0)
+            return font(control.face, control.points * factor);
+    qFatal("No font in the design for '%s'", name);
+}
+
 void paintWhite(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "object_names.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -38,6 +40,36 @@ void keepSystemFrame(QWidget* control);
 
 // A regular-weight font of the design at the given point size.
 QFont font(Face face, qreal pointSize);
+
+// The face and size of each control of the main window, by object name: the one table of them.
+struct ControlFont {
+    const char* name;
+    Face face;
+    qreal points;
+};
+
+// clang-format off
+inline constexpr ControlFont mainWindowFonts[] = {
+    {form1::DrawButton, Face::Song, 21.75},
+    {form1::WinnersCaption, Face::Hei, 24},
+    {form1::DrawnName, Face::DengXian, 72},
+    {form1::WinnersList, Face::Song, 15},
+    {form1::ClearListButton, Face::Song, 9},
+    {form1::DeleteButton, Face::Song, 9},
+    {form1::SettingsButton, Face::Song, 9},
+    {form1::AddButton, Face::Song, 9},
+    {form1::ClearNameButton, Face::Song, 9},
+    {form1::QuitButton, Face::Song, 9},
+    {form1::RollButton, Face::Song, 21.75},
+    {form1::ExportButton, Face::Song, 9},
+    {form1::SpeedCaption, Face::Song, 10.5},
+    {form1::SpeedBox, Face::Song, 10.5},
+    {form1::StatusLine, Face::Song, 9},
+};
+// clang-format on
+
+// The font of the main window's control with object name `name`, times `factor`.
+QFont mainWindowFont(const char* name, qreal factor = 1);
 
 // Names and places a label of the design: plain text on one line, on the white ground, never
 // taking the focus.

@@ -7,6 +7,7 @@
 #include "design.h"
 #include "download_url.h"
 #include "export_winners.h"
+#include "full_screen.h"
 #include "layout.h"
 #include "scrolling_menu.h"
 #include "settings_window.h"
@@ -35,11 +36,11 @@ namespace vornask {
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, qreal points) {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new WhiteButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(layout::mainWindow(name));
-    button->setFont(design::font(design::Face::Song, points));
+    button->setFont(design::mainWindowFont(name));
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -74,21 +75,21 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls() {
     // Created in the order of the tab index, which is also the focus order set below.
-    drawButton_ = makeButton(this, form1::DrawButton, QStringLiteral("抽签"), 21.75);
+    drawButton_ = makeButton(this, form1::DrawButton, QStringLiteral("抽签"));
     auto* winnersCaption = design::makeLabel<QLabel>(
         this, form1::WinnersCaption, QStringLiteral("中奖名单"),
-        layout::mainWindow(form1::WinnersCaption), design::font(design::Face::Hei, 24));
+        layout::mainWindow(form1::WinnersCaption), design::mainWindowFont(form1::WinnersCaption));
     QPalette black = winnersCaption->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     winnersCaption->setPalette(black);
     drawnName_ = design::makeLabel<NameLabel>(this, form1::DrawnName, QString(),
                                               layout::mainWindow(form1::DrawnName),
-                                              design::font(design::Face::DengXian, 72));
+                                              design::mainWindowFont(form1::DrawnName));
 
     winnersList_ = new QListWidget(this);
     winnersList_->setObjectName(QLatin1String(form1::WinnersList));
     winnersList_->setGeometry(layout::mainWindow(form1::WinnersList));
-    winnersList_->setFont(design::font(design::Face::Song, 15));
+    winnersList_->setFont(design::mainWindowFont(form1::WinnersList));
     winnersList_->setSelectionMode(QAbstractItemView::SingleSelection);
     winnersList_->setSortingEnabled(false);
     useUniformRows(*winnersList_);
@@ -101,29 +102,28 @@ void MainWindow::createControls() {
         QPushButton* MainWindow::*button;
         const char* name;
         QString caption;
-        qreal points;
     } buttons[] = {
-        {&MainWindow::clearListButton_, form1::ClearListButton, QStringLiteral("清除列表"), 9},
-        {&MainWindow::deleteButton_, form1::DeleteButton, QStringLiteral("删除选中"), 9},
-        {&MainWindow::settingsButton_, form1::SettingsButton, QStringLiteral("设置"), 9},
-        {&MainWindow::addButton_, form1::AddButton, QStringLiteral("添加标签"), 9},
-        {&MainWindow::clearNameButton_, form1::ClearNameButton, QStringLiteral("清除标签"), 9},
-        {&MainWindow::quitButton_, form1::QuitButton, QStringLiteral("退出"), 9},
-        {&MainWindow::rollButton_, form1::RollButton, texts::start(), 21.75},
-        {&MainWindow::exportButton_, form1::ExportButton, QStringLiteral("导出到txt"), 9},
+        {&MainWindow::clearListButton_, form1::ClearListButton, QStringLiteral("清除列表")},
+        {&MainWindow::deleteButton_, form1::DeleteButton, QStringLiteral("删除选中")},
+        {&MainWindow::settingsButton_, form1::SettingsButton, QStringLiteral("设置")},
+        {&MainWindow::addButton_, form1::AddButton, QStringLiteral("添加标签")},
+        {&MainWindow::clearNameButton_, form1::ClearNameButton, QStringLiteral("清除标签")},
+        {&MainWindow::quitButton_, form1::QuitButton, QStringLiteral("退出")},
+        {&MainWindow::rollButton_, form1::RollButton, texts::start()},
+        {&MainWindow::exportButton_, form1::ExportButton, QStringLiteral("导出到txt")},
     };
     for (const auto& spec : buttons)
-        this->*spec.button = makeButton(this, spec.name, spec.caption, spec.points);
+        this->*spec.button = makeButton(this, spec.name, spec.caption);
     auto* speedCaption = design::makeLabel<QLabel>(
         this, form1::SpeedCaption, QStringLiteral("速度"), layout::mainWindow(form1::SpeedCaption),
-        design::font(design::Face::Song, 10.5));
+        design::mainWindowFont(form1::SpeedCaption));
 
     // The text after the font: a text box lays out its text at once, and would first do so in
     // the system's font, which the window does not use.
     speedBox_ = new QLineEdit(this);
     speedBox_->setObjectName(QLatin1String(form1::SpeedBox));
     speedBox_->setGeometry(layout::mainWindow(form1::SpeedBox));
-    speedBox_->setFont(design::font(design::Face::Song, 10.5));
+    speedBox_->setFont(design::mainWindowFont(form1::SpeedBox));
     speedBox_->setText(QStringLiteral("10"));
     speedBox_->setAccessibleName(speedCaption->text());
     design::keepSystemFrame(speedBox_);
@@ -185,6 +185,7 @@ void MainWindow::createMenu() {
     voiceEntry_->setCheckable(true);
     connect(voiceEntry_, &QAction::triggered, this, [this](bool on) { speaker_->setOn(on); });
     connect(&services_.speech, &Speech::stateChanged, this, &MainWindow::refreshVoiceEntry);
+    addFullScreenEntry();
     menu_->addSeparator();
 
     // The buttons the keys press, and the keys.
@@ -314,6 +315,26 @@ void MainWindow::setKeptOnTop(bool onTop) {
     // Opened from a window kept on top, the settings window must come above it too.
     if (settingsWindow_)
         keepOnTop(*settingsWindow_, onTop);
+}
+
+void MainWindow::addFullScreenEntry() {
+    fullScreen_ = new FullScreen(*this);
+    QAction* entry = menu_->addAction(QStringLiteral("全屏显示"));
+    entry->setObjectName(QLatin1String(form1::FullScreenEntry));
+    entry->setCheckable(true);
+    // F11 wherever the focus is in the window; the menu shows it beside the entry.
+    entry->setShortcut(QKeySequence(Qt::Key_F11));
+    entry->setShortcutContext(Qt::WindowShortcut);
+    entry->setAutoRepeat(false);
+    addAction(entry);
+    connect(entry, &QAction::triggered, fullScreen_, &FullScreen::setOn);
+    // Esc leaves too, and is the window's only while it is full screen.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setAutoRepeat(false);
+    escape->setEnabled(false);
+    connect(escape, &QShortcut::activated, fullScreen_, [this] { fullScreen_->setOn(false); });
+    connect(fullScreen_, &FullScreen::switched, entry, &QAction::setChecked);
+    connect(fullScreen_, &FullScreen::switched, escape, &QShortcut::setEnabled);
 }
 
 void MainWindow::showSettings() {

@@ -25,6 +25,7 @@ class QPushButton;
 
 namespace vornask {
 
+class FullScreen;
 class NameLabel;
 class SettingsWindow;
 
@@ -56,6 +57,7 @@ private:
     void wireEvents();
     void pressWithKeys(QPushButton* button, const ButtonKeys& keys);
     void setKeptOnTop(bool onTop);
+    void addFullScreenEntry();
     void showSettings();
     QString rollCaption() const;
 
@@ -84,6 +86,7 @@ private:
     QAction* rollAction_ = nullptr;     // 开始 or 停止, with its keys
     QAction* voiceEntry_ = nullptr;     // 语音播报
     bool speechStarted_ = false;
+    FullScreen* fullScreen_ = nullptr;  // 全屏显示, F11
 
     // The controls as the logic reads and writes them.
     std::unique_ptr<LabelText> drawnNameText_;

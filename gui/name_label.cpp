@@ -106,6 +106,13 @@ NameLabel::NameLabel(const QString& text, QWidget* parent)
     setAccessibleName(QLatin1String(form1::DrawnName));
 }
 
+void NameLabel::setSizeFactor(qreal factor) {
+    if (factor == sizeFactor_)
+        return;
+    sizeFactor_ = factor;
+    update();
+}
+
 void NameLabel::announce() {
     spokenName_ = text();
     QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -115,7 +122,7 @@ void NameLabel::announce() {
 NameLabel::Shown NameLabel::shown(const QString& text) const {
     const QStringList oneLine{spacedOut(text)};
     const QFont oneLineFont = fitted(oneLine);
-    if (oneLineFont.pointSizeF() >= LegiblePointSize)
+    if (oneLineFont.pointSizeF() >= LegiblePointSize * sizeFactor_)
         return {oneLine, oneLineFont};
     // Broken where the name has a place for it, if both lines fit the label then; else in
     // the middle. Never smaller than on one line; as large, where one line would be cut off.
@@ -156,11 +163,12 @@ QFont NameLabel::fitted(const QStringList& lines) const {
         scale = 1;
     for (const QString& line : lines)
         scale = std::min(scale, room.width() / metrics.horizontalAdvance(line));
+    const qreal smallest = SmallestPointSize * sizeFactor_;
     qreal size = std::floor(font.pointSizeF() * scale * 4) / 4;
     for (;;) {
-        size = std::max(size, SmallestPointSize);
+        size = std::max(size, smallest);
         font.setPointSizeF(size);
-        if (fits(lines, font) || size <= SmallestPointSize)
+        if (fits(lines, font) || size <= smallest)
             return font;
         size -= 0.25;
     }
@@ -169,7 +177,8 @@ QFont NameLabel::fitted(const QStringList& lines) const {
 NameLabel::HashValue NameLabel::PictureKey::hash(HashValue seed) const noexcept {
     // Combined as Qt 6's qHashMulti does; Qt 5 has none.
     for (const HashValue part : {qHash(text), qHash(ratio), qHash(size.width()),
-                                 qHash(size.height()), qHash(font), qHash(colour)})
+                                 qHash(size.height()), qHash(font), qHash(colour),
+                                 qHash(sizeFactor)})
         seed ^= part + 0x9e3779b9 + (seed << 6) + (seed >> 2);
     return seed;
 }
@@ -180,7 +189,7 @@ void NameLabel::paintEvent(QPaintEvent* /*event*/) {
     const QRect area = contentsRect();
     const qreal ratio = devicePixelRatioF();
     const PictureKey key{text(), ratio, area.size(), font().key(),
-                         palette().color(foregroundRole()).rgba()};
+                         palette().color(foregroundRole()).rgba(), sizeFactor_};
     QPixmap* picture = pictures_.object(key);
     if (!picture) {
         picture = new QPixmap(area.size() * ratio);

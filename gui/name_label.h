@@ -34,6 +34,11 @@ public:
     // The pictures kept, whatever the size of the class.
     static constexpr int KeptPictures = 48;
 
+    // Grows the fitting sizes above with the label, whose font and size are grown alike: a
+    // name is shown on the same lines, in proportion, at any factor.
+    void setSizeFactor(qreal factor);
+    qreal sizeFactor() const { return sizeFactor_; }
+
     QString spokenName() const { return spokenName_; }
     void announce();
 
@@ -63,6 +68,7 @@ private:
         QSize size;
         QString font;
         QRgb colour = 0;
+        qreal sizeFactor = 1;
 
         friend bool operator==(const PictureKey&, const PictureKey&) = default;
         friend HashValue qHash(const PictureKey& key, HashValue seed = 0) noexcept {
@@ -71,6 +77,7 @@ private:
         HashValue hash(HashValue seed) const noexcept;
     };
 
+    qreal sizeFactor_ = 1;
     QString spokenName_;
     QCache<PictureKey, QPixmap> pictures_{KeptPictures};
 };

@@ -71,7 +71,7 @@ void StatusLine::paintEvent(QPaintEvent* /*event*/) {
 StatusLine* makeStatusLine(QWidget& window) {
     auto* line = new StatusLine(&window);
     design::setUpLabel(*line, form1::StatusLine, layout::mainWindow(form1::StatusLine),
-                       design::font(design::Face::Song, 9));
+                       design::mainWindowFont(form1::StatusLine));
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, QColor(Grey));
     line->setPalette(palette);

@@ -631,3 +631,91 @@ e2e_new_class() {
         e2e_fail "新建班级 $name: the box says '$text'"
     e2e_dismiss 提示
 }
+
+# The area of control $1 grown to fill a screen of $2 x $3 pixels, as WxH+X+Y: the design's
+# pixels times the smaller of $2 / 665 and $3 / 456, the whole centred, each edge rounded. At
+# any scale Windows gives its screen, the factor in screen pixels is the same.
+e2e_grown_area() {
+    e2e_design_pixels_unscaled "$1"
+    awk -v x="${E2E_PIXELS[0]}" -v y="${E2E_PIXELS[1]}" -v w="${E2E_PIXELS[2]}" \
+        -v h="${E2E_PIXELS[3]}" -v sw="$2" -v sh="$3" 'BEGIN {
+        f = sw / 665; if (sh / 456 < f) f = sh / 456
+        ox = (sw - 665 * f) / 2; oy = (sh - 456 * f) / 2
+        l = int(ox + x * f + 0.5); t = int(oy + y * f + 0.5)
+        r = int(ox + (x + w) * f + 0.5); b = int(oy + (y + h) * f + 0.5)
+        printf "%dx%d+%d+%d\n", r - l, b - t, l, t }'
+}
+
+# E2E_PIXELS: the measures of $1 in pixels of the design, at no scale.
+e2e_design_pixels_unscaled() {
+    [ -n "${E2E_DESIGN[$1]:-}" ] || e2e_fail "no '$1' in the design the tests know"
+    local twips
+    E2E_PIXELS=()
+    for twips in ${E2E_DESIGN[$1]}; do
+        E2E_PIXELS+=("$(((twips + 7) / 15))")
+    done
+}
+
+# The position of window E2E_WINDOW on the screen, as X,Y.
+e2e_place() {
+    xdotool getwindowgeometry "$E2E_WINDOW" | awk '/Position:/ { print $2 }'
+}
+
+# Succeeds when window E2E_WINDOW is $1 (WxH) at $2 (X,Y).
+e2e_covers() {
+    [ "$(e2e_size_of "$E2E_WINDOW")" = "$1" ] && [ "$(e2e_place)" = "$2" ]
+}
+
+# The box of the ink in area $2 of picture $1, as WxH+X+Y inside the area.
+e2e_ink_box() {
+    convert "$1" -crop "$2" +repage -fuzz 30% -format '%@' info:
+}
+
+# 全屏显示 on the screen of $1 x $2 pixels, from the main window at its design size: moved away
+# from the corner, F11 makes it cover the screen, 抽签 clicked at its grown place draws, the
+# name's ink in Label2 grown by the factor (against the same name at the design's size) at the
+# place the factor gives it; Esc puts the window back as large and where it was. With
+# E2E_SCREENSHOT set, the full-screen picture is saved there too.
+e2e_full_screen_round() {
+    local sw="$1" sh="$2" size before label2 x y full_ink design_ink shot
+    size="$(e2e_expect_design_size "$E2E_WINDOW" Form1)"
+    xdotool windowmove "$E2E_WINDOW" 200 150
+    wait_until 10 e2e_covers "$size" 200,150 ||
+        e2e_fail "the window did not move to 200,150 but to $(e2e_place)"
+    before="$(e2e_place)"
+
+    xdotool windowfocus --sync "$E2E_WINDOW"
+    xdotool key F11
+    wait_until 10 e2e_covers "${sw}x$sh" 0,0 || e2e_fail "after F11 the window is" \
+        "$(e2e_size_of "$E2E_WINDOW") at $(e2e_place), not the screen"
+    label2="$(e2e_grown_area Label2 "$sw" "$sh")"
+    read -r x y <<<"$(awk -F'[x+]' '{ printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2 }' \
+        <<<"$(e2e_grown_area Command1 "$sw" "$sh")")"
+    xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 1 # 抽签
+    screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/full.png" "$label2"
+    shot="$(identify -format '%wx%h' "$E2E_DIR/full.png")"
+    [ "$shot" = "${sw}x$sh" ] || e2e_fail "the full-screen picture is $shot"
+    [ -z "${E2E_SCREENSHOT:-}" ] || cp "$E2E_DIR/full.png" "$E2E_SCREENSHOT"
+    full_ink="$(e2e_ink_box "$E2E_DIR/full.png" "$label2")"
+
+    xdotool key Escape
+    wait_until 10 e2e_covers "$size" "$before" || e2e_fail "after Esc the window is" \
+        "$(e2e_size_of "$E2E_WINDOW") at $(e2e_place), not $size at $before"
+    screenshot_with_ink "$E2E_WINDOW" "$E2E_DIR/design.png" "$(e2e_control_area Label2)"
+    design_ink="$(e2e_ink_box "$E2E_DIR/design.png" "$(e2e_control_area Label2)")"
+
+    # The same name, its ink grown by the factor against the screen's scale, within the
+    # smoothing of its edges.
+    awk -v full="$full_ink" -v design="$design_ink" -v sw="$sw" -v sh="$sh" \
+        -v scale="$(e2e_scale_percent)" 'BEGIN {
+        f = sw / 665; if (sh / 456 < f) f = sh / 456
+        f = f * 100 / scale
+        split(full, a, /[x+]/); split(design, b, /[x+]/)
+        for (i = 1; i <= 4; i++) {
+            off = a[i] - b[i] * f; if (off < 0) off = -off
+            if (off > 3 + 0.03 * b[i] * f) exit 1
+        }
+    }' || e2e_fail "the name's ink is $full_ink full screen, $design_ink at the design's size"
+    echo "PASS: F11 covers ${sw}x$sh, 抽签 at its grown place drew a name inked $full_ink in" \
+        "Label2 ($label2), $design_ink at $size; Esc put it back at $before"
+}

@@ -72,7 +72,8 @@ void TestMainWindowDesign::windowAtStart() {
     QVERIFY(!menu->isVisible());
     const QStringList entries = {
         u"ClassMenu 班级"_s,              u"EditRoster 编辑名单"_s,         u" "_s, u"WithoutRepeats 不重复抽取（还剩 43 人） [ ]"_s,
-        u"KeepOnTop 窗口置顶 [ ]"_s,      u"Voice 语音播报 [ ]"_s,          u" "_s, u"RollKeys 开始\tPageDown / →"_s,
+        u"KeepOnTop 窗口置顶 [ ]"_s,      u"Voice 语音播报 [ ]"_s,          u"FullScreen 全屏显示 [ ]"_s,
+        u" "_s, u"RollKeys 开始\tPageDown / →"_s,
         u"AddKeys 添加标签\tPageUp / ←"_s};
     QStringList shown;
     for (const QAction* action : menu->actions()) {
