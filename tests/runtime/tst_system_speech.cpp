@@ -20,12 +20,11 @@ namespace {
 // The server of one test, in a folder of its own; ended and waited for at the end.
 class PrivateServer {
 public:
-    PrivateServer(const QString& folder, const QString& language, const QString& voice)
-        : folder_(folder) {
-        QDir().mkpath(folder);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // `voice`: the language and name of its one voice.
+    PrivateServer(const QString& folder, const QStringList& voice) : folder_(folder) {
         process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start(QStringLiteral("bash"), {QStringLiteral(PRIVATE_SPEECHD), folder, language, voice});
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start(QStringLiteral("bash"), QStringList{QStringLiteral(PRIVATE_SPEECHD), folder} + voice);
     }
     ~PrivateServer() { stop(); }
 
@@ -96,7 +95,8 @@ private slots:
     void failsOnceWhenTheServerEnds();
 
 private:
-    QString folder(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    // A fresh folder for this test's server.
+    QString folder() const { return dir_.filePath(QStringLiteral("server%1").arg(test_)); }
     QStringList spawns() const;
 
     QTemporaryDir dir_;
@@ -142,7 +142,7 @@ void SystemSpeechTest::speaksEachTextCuttingTheLast_data() {
 void SystemSpeechTest::speaksEachTextCuttingTheLast() {
     QFETCH(QString, language);
     QFETCH(QString, voice);
-    PrivateServer server(folder("server") + QString::number(test_), language, voice);
+    PrivateServer server(folder(), {language, voice});
     QTRY_VERIFY_WITH_TIMEOUT(server.ready(), 10000);
 
     auto speech = vornask::makeSystemSpeech();
@@ -183,8 +183,8 @@ void SystemSpeechTest::noChineseVoice() {
         qputenv("SPEECHD_ADDRESS",
                 "unix_socket:" + dir_.filePath(QStringLiteral("nobody.sock")).toLocal8Bit());
     } else {
-        server = std::make_unique<PrivateServer>(folder("server") + QString::number(test_), language,
-                                                 language + QStringLiteral("-recorder"));
+        server = std::make_unique<PrivateServer>(
+            folder(), QStringList{language, language + QStringLiteral("-recorder")});
         QTRY_VERIFY_WITH_TIMEOUT(server->ready(), 10000);
         servers.append(server->pid());
     }
@@ -209,8 +209,7 @@ void SystemSpeechTest::noChineseVoice() {
 }
 
 void SystemSpeechTest::failsOnceWhenTheServerEnds() {
-    PrivateServer server(folder("server") + QString::number(test_), QStringLiteral("zh"),
-                         QStringLiteral("zh-recorder"));
+    PrivateServer server(folder(), {QStringLiteral("zh"), QStringLiteral("zh-recorder")});
     QTRY_VERIFY_WITH_TIMEOUT(server.ready(), 10000);
     auto speech = vornask::makeSystemSpeech();
     QSignalSpy states(speech.get(), &Speech::stateChanged);

@@ -8,6 +8,9 @@
 #       zh-recorder unless given), appends "begin<TAB>text" to DIR/spoken.txt for each text
 #       and "end<TAB>text" two seconds later, unless it is cut short first. Clients reach it
 #       with SPEECHD_ADDRESS=unix_socket:DIR/sock. Its home, cache and logs stay in DIR.
+#   private_speechd.sh DIR --espeak-ng
+#       The same server with espeak-ng's voices instead, as a desktop has them, speaking into
+#       no sound device.
 #   private_speechd.sh --spawn ARGS...
 #       As SPEECHD_CMD, the server a client would start when it finds none: appends "spawn" and
 #       its arguments to the file $PRIVATE_SPEECHD_SPAWNS and refuses, so that no test starts
@@ -19,7 +22,8 @@ if [ "${1:-}" = --spawn ]; then
     exit 1
 fi
 
-dir="$(cd "${1:?usage: private_speechd.sh DIR [LANGUAGE VOICE]}" && pwd)"
+mkdir -p "${1:?usage: private_speechd.sh DIR [LANGUAGE VOICE]}"
+dir="$(cd "$1" && pwd)"
 language="${2:-zh}"
 voice="${3:-zh-recorder}"
 mkdir -p "$dir/conf/modules" "$dir/home" "$dir/log"
@@ -27,6 +31,11 @@ mkdir -m 700 -p "$dir/runtime"
 
 # The audio device is the null one: without a device the module's audio fails to start and
 # takes the server with it. No symbols are read out, so the module gets the text as sent.
+module=(recorder sd_generic recorder.conf)
+if [ "$language" = --espeak-ng ]; then
+    module=(espeak-ng sd_espeak-ng /etc/speech-dispatcher/modules/espeak-ng.conf)
+    language=zh
+fi
 cat >"$dir/conf/speechd.conf" <<CONF
 CommunicationMethod "unix_socket"
 Timeout 0
@@ -34,8 +43,8 @@ LogLevel 3
 DefaultLanguage "$language"
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
-AddModule "recorder" "sd_generic" "recorder.conf"
-DefaultModule recorder
+AddModule "${module[0]}" "${module[1]}" "${module[2]}"
+DefaultModule ${module[0]}
 CONF
 # The module puts the text in for \$DATA once only, so the command keeps it in a variable for
 # its second line. A cut kills the command in its sleep: that text gets no "end".
