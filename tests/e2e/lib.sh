@@ -21,6 +21,16 @@ e2e_display() {
     trap e2e_stop EXIT
     vornask_start_xvfb "$@"
     vornask_start_session_bus
+    e2e_no_system_speech
+}
+
+# Unless e2e_start_speech gave the test a speech server, the program finds none, and its try to
+# start the system's is noted and refused: no test leaves one running behind it.
+e2e_no_system_speech() {
+    [ -z "${SPEECHD_ADDRESS:-}" ] || return 0
+    E2E_NO_SPEECH="$(mktemp -d)"
+    export SPEECHD_ADDRESS="unix_socket:$E2E_NO_SPEECH/none.sock" \
+        SPEECHD_CMD="$VORNASK_PRIVATE_SPEECHD" PRIVATE_SPEECHD_SPAWNS="$E2E_NO_SPEECH/spawns"
 }
 
 # Starts a command that opens the main window on a virtual display of its own.
@@ -42,6 +52,7 @@ e2e_kill() {
 e2e_stop() {
     e2e_kill
     e2e_stop_speech
+    [ -z "${E2E_NO_SPEECH:-}" ] || rm -rf "$E2E_NO_SPEECH"
     vornask_stop_session_bus
     vornask_stop_xvfb
     rm -rf "${E2E_DIR:-}"
