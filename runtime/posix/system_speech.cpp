@@ -66,8 +66,8 @@ public:
             return;
         }
         auto engine = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
-        // Without a server (even after trying to start one) each call of the engine, its end
-        // too, tries to start one again: it ends at once, before it is told.
+        // No server, even after libspeechd tried to start one. Each call of such an engine, its
+        // end too, tries again, so it is ended at once, before the outcome is told.
         if (engine->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
             engine.reset();
             emit outcome(Speech::State::NoChineseVoice);

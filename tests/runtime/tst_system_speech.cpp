@@ -24,7 +24,8 @@ public:
     PrivateServer(const QString& folder, const QStringList& voice) : folder_(folder) {
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
-        process_.start(QStringLiteral("bash"), QStringList{QStringLiteral(PRIVATE_SPEECHD), folder} + voice);
+        process_.start(QStringLiteral("bash"),
+                       QStringList{QStringLiteral(PRIVATE_SPEECHD), folder} + voice);
     }
     ~PrivateServer() { stop(); }
 
@@ -135,8 +136,8 @@ void SystemSpeechTest::speaksEachTextCuttingTheLast_data() {
     QTest::addColumn<QString>("voice");
     QTest::newRow("a voice of locale zh") << QStringLiteral("zh") << QStringLiteral("zh-recorder");
     // As espeak-ng names Mandarin: a language Qt has no locale for.
-    QTest::newRow("Mandarin as cmn") << QStringLiteral("cmn")
-                                     << QStringLiteral("Chinese (Mandarin, recorder)");
+    QTest::newRow("Mandarin as cmn")
+        << QStringLiteral("cmn") << QStringLiteral("Chinese (Mandarin, recorder)");
 }
 
 void SystemSpeechTest::speaksEachTextCuttingTheLast() {
@@ -161,7 +162,8 @@ void SystemSpeechTest::speaksEachTextCuttingTheLast() {
     for (const QString& text : texts) {
         speech->say(text);
         expected.append(QStringLiteral("begin\t") + text);
-        QTRY_COMPARE_WITH_TIMEOUT(server.spoken().value(expected.size() - 1), expected.last(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.spoken().value(expected.size() - 1), expected.last(),
+                                  10000);
     }
     expected.append(QStringLiteral("end\t") + texts.last());
     QTRY_COMPARE_WITH_TIMEOUT(server.spoken(), expected, 10000);
