@@ -15,6 +15,13 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_DIR/package" >"$E2E_DI
     e2e_fail "cpack failed: $(tail -n 20 "$E2E_DIR/cpack.log")"
 deb="$(ls "$E2E_DIR"/package/*.deb)"
 dpkg-deb --field "$deb" Depends | grep libqt6widgets6 >/dev/null || e2e_fail "no Qt dependency recorded"
+# The speech: Qt's library needed, its engine, the server and a Mandarin voice recommended.
+dpkg-deb --field "$deb" Depends | grep libqt6texttospeech6 >/dev/null ||
+    e2e_fail "no dependency on Qt's speech: $(dpkg-deb --field "$deb" Depends)"
+for recommended in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+    dpkg-deb --field "$deb" Recommends | tr -d ' ' | tr ',|' '\n\n' | grep -qx "$recommended" ||
+        e2e_fail "$recommended is not recommended: $(dpkg-deb --field "$deb" Recommends)"
+done
 dpkg-deb -x "$deb" "$E2E_DIR/root"
 installed="$E2E_DIR/root/usr/bin"
 [ -x "$installed/vornask-draw" ] || e2e_fail "the package has no usr/bin/vornask-draw"

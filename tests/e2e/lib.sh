@@ -5,6 +5,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wait.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/session_bus.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/speech_server.sh"
 
 # Runs the program copied into a folder of its own, so its export lands there.
 e2e_start() {
@@ -20,6 +21,16 @@ e2e_display() {
     trap e2e_stop EXIT
     vornask_start_xvfb "$@"
     vornask_start_session_bus
+    e2e_no_system_speech
+}
+
+# Unless e2e_start_speech gave the test a speech server, the program finds none, and its try to
+# start the system's is noted and refused: no test leaves one running behind it.
+e2e_no_system_speech() {
+    [ -z "${SPEECHD_ADDRESS:-}" ] || return 0
+    E2E_NO_SPEECH="$(mktemp -d)"
+    export SPEECHD_ADDRESS="unix_socket:$E2E_NO_SPEECH/none.sock" \
+        SPEECHD_CMD="$VORNASK_PRIVATE_SPEECHD" PRIVATE_SPEECHD_SPAWNS="$E2E_NO_SPEECH/spawns"
 }
 
 # Starts a command that opens the main window on a virtual display of its own.
@@ -40,9 +51,33 @@ e2e_kill() {
 
 e2e_stop() {
     e2e_kill
+    e2e_stop_speech
+    [ -z "${E2E_NO_SPEECH:-}" ] || rm -rf "$E2E_NO_SPEECH"
     vornask_stop_session_bus
     vornask_stop_xvfb
     rm -rf "${E2E_DIR:-}"
+}
+
+# A speech server of the test's own for the program started after it, its one voice of language
+# $1 (zh) named $2 (scripts/lib/speech_server.sh): it writes what it is given to a file, which
+# e2e_spoken prints. HOME and the XDG folders are the test's own.
+e2e_start_speech() {
+    trap e2e_stop EXIT
+    E2E_SPEECH="$(mktemp -d)"
+    vornask_start_speech_server "$E2E_SPEECH" "$@" || e2e_fail "no speech server"
+}
+
+# What the voice of e2e_start_speech was given, one line each: "begin<TAB>text" as it starts a
+# text, "end<TAB>text" two seconds later unless a new text cut it short.
+e2e_spoken() {
+    cat "$E2E_SPEECH/server/spoken.txt"
+}
+
+# Ends the speech server, if one runs, and waits for it to be gone.
+e2e_stop_speech() {
+    vornask_stop_speech_server
+    [ -z "${E2E_SPEECH:-}" ] || rm -rf "$E2E_SPEECH"
+    E2E_SPEECH=""
 }
 
 e2e_fail() {
