@@ -9,12 +9,12 @@
 #include "export_winners.h"
 #include "full_screen.h"
 #include "layout.h"
-#include "scrolling_menu.h"
-#include "settings_window.h"
 #include "name_label.h"
-#include "status_line.h"
 #include "object_names.h"
 #include "on_top.h"
+#include "scrolling_menu.h"
+#include "settings_window.h"
+#include "status_line.h"
 #include "texts.h"
 #include "uniform_rows.h"
 #include "version.h"
@@ -143,9 +143,9 @@ void MainWindow::createControls() {
     // The setting is kept with the classes, in the folder of the one in use.
     speaker_ = std::make_unique<NameSpeaker>(services_.speech, *messages_,
                                              [this] { return classBook_->folder(); });
-    drawEvents_ = std::make_unique<DrawEvents>(
-        *classBook_, roll_, *drawnNameText_, *messages_,
-        [this](const QString& entry) { speaker_->settled(entry); });
+    drawEvents_ =
+        std::make_unique<DrawEvents>(*classBook_, roll_, *drawnNameText_, *messages_,
+                                     [this](const QString& entry) { speaker_->settled(entry); });
 
     statusLine_ = makeStatusLine(*this);
     connect(classBook_.get(), &ClassBook::changed, this, &MainWindow::showStatus);
@@ -196,6 +196,8 @@ void MainWindow::createMenu() {
     add->setObjectName(QLatin1String(form1::AddEntry));
     connect(add, &QAction::triggered, addButton_, &QPushButton::click);
 
+    // The engine may start first, so that the entry reads as the speech is now.
+    connect(menu_, &QMenu::aboutToShow, speaker_.get(), &NameSpeaker::menuOpening);
     connect(menu_, &QMenu::aboutToShow, this, &MainWindow::refreshMenu);
     refreshMenu();
 }
@@ -265,11 +267,11 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (std::exchange(speechStarted_, true))
+    if (std::exchange(shownBefore_, true))
         return;
     // Once the window is up: the engine may take a while to start, and the window is not to
     // wait for it.
-    QTimer::singleShot(0, this, [this] { services_.speech.start(); });
+    QTimer::singleShot(0, speaker_.get(), &NameSpeaker::windowShown);
 }
 
 void MainWindow::wireEvents() {
@@ -339,7 +341,8 @@ void MainWindow::addFullScreenEntry() {
 
 void MainWindow::showSettings() {
     if (!settingsWindow_)
-        settingsWindow_ = new SettingsWindow(services_.urls, services_.makeMessageBox, downloadUrl());
+        settingsWindow_ =
+            new SettingsWindow(services_.urls, services_.makeMessageBox, downloadUrl());
     keepOnTop(*settingsWindow_, isKeptOnTop(*this));
     // Bring the open window forward, out of the task bar if it was minimised.
     settingsWindow_->setWindowState(settingsWindow_->windowState() & ~Qt::WindowMinimized);

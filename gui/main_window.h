@@ -3,10 +3,10 @@
 
 #include "class_book.h"
 #include "class_roster.h"
-#include "new_class.h"
 #include "clicker_keys.h"
 #include "draw_events.h"
 #include "name_speaker.h"
+#include "new_class.h"
 #include "qt_controls.h"
 #include "rolling_draw.h"
 #include "services.h"
@@ -43,7 +43,7 @@ public:
 protected:
     // A right click (or a long press) on the window's ground or a label: the window's menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // The first time: the speech starts once the window is on screen.
+    // The first time: the speech may start once the window is on screen.
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -85,8 +85,8 @@ private:
     QAction* withoutRepeats_ = nullptr; // 不重复抽取
     QAction* rollAction_ = nullptr;     // 开始 or 停止, with its keys
     QAction* voiceEntry_ = nullptr;     // 语音播报
-    bool speechStarted_ = false;
-    FullScreen* fullScreen_ = nullptr;  // 全屏显示, F11
+    bool shownBefore_ = false;
+    FullScreen* fullScreen_ = nullptr; // 全屏显示, F11
 
     // The controls as the logic reads and writes them.
     std::unique_ptr<LabelText> drawnNameText_;

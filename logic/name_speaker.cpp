@@ -11,16 +11,32 @@ namespace vornask {
 
 NameSpeaker::NameSpeaker(Speech& speech, MessageBox& messages, std::function<QString()> folder)
     : speech_(speech), messages_(messages), folder_(std::move(folder)),
-      on_(KeptSettings::read(folder_()).voiceOn()), wasReady_(speech.state() == Speech::State::Ready) {
+      on_(KeptSettings::read(folder_()).voiceOn()),
+      wasReady_(speech.state() == Speech::State::Ready) {
     connect(&speech_, &Speech::stateChanged, this, &NameSpeaker::stateChanged);
 }
 
 void NameSpeaker::setOn(bool on) {
     on_ = on;
+    awaitingVoice_ = on && speech_.state() == Speech::State::Starting;
     const QString folder = folder_();
     KeptSettings settings = KeptSettings::read(folder);
     settings.setVoiceOn(on);
     settings.write(folder);
+}
+
+void NameSpeaker::windowShown() {
+    if (on_)
+        startSpeech();
+}
+
+void NameSpeaker::menuOpening() {
+    startSpeech();
+}
+
+void NameSpeaker::startSpeech() {
+    if (!std::exchange(started_, true))
+        speech_.start();
 }
 
 NameSpeaker::Entry NameSpeaker::entry() const {
@@ -48,7 +64,17 @@ QString NameSpeaker::failureText() {
     return QStringLiteral("语音播报出了问题，程序不再朗读名字。");
 }
 
+QString NameSpeaker::noVoiceText() {
+    return QStringLiteral("本机没有中文语音，无法语音播报。");
+}
+
 void NameSpeaker::stateChanged(Speech::State state) {
+    // The entry was enabled while the engine was starting; the teacher who chose it then is
+    // told why nothing will be heard. The entry greyed says it to anyone else.
+    if (std::exchange(awaitingVoice_, false) && on_ && state == Speech::State::NoChineseVoice) {
+        messages_.showLatest(noVoiceText(), texts::notice());
+        return;
+    }
     if (state == Speech::State::Ready) {
         wasReady_ = true;
         return;

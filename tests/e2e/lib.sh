@@ -417,8 +417,8 @@ e2e_shown_windows() {
 }
 
 # The entries of the window's menu by their places in it (separators do not count): after the
-# submenu 班级 come 编辑名单, 不重复抽取 and 窗口置顶.
-E2E_MENU_EDIT=2 E2E_MENU_WITHOUT_REPEATS=3 E2E_MENU_ON_TOP=4
+# submenu 班级 come 编辑名单, 不重复抽取, 窗口置顶 and 语音播报.
+E2E_MENU_EDIT=2 E2E_MENU_WITHOUT_REPEATS=3 E2E_MENU_ON_TOP=4 E2E_MENU_VOICE=5
 
 # Right-clicks the middle of control $1 and chooses entry $2 of the menu that opens there (1 is
 # the top one; separators do not count), with the keys, as the menu's own measures differ
@@ -432,16 +432,23 @@ e2e_context_menu_entry() {
 # Right-clicks the middle of control $1, presses the keys that follow in the menu that opens
 # there and waits for it to close.
 e2e_context_menu_keys() {
-    local middle x y before menu
-    middle="$(e2e_control_middle "$1")"
+    local menu
+    e2e_open_context_menu "$1"
     shift
+    menu="$E2E_FOUND"
+    xdotool key --delay 50 "$@"
+    wait_until 10 e2e_window_gone "$menu" || e2e_fail "the menu did not close"
+}
+
+# Right-clicks the middle of control $1 and sets E2E_FOUND to the menu that opens there, left
+# open.
+e2e_open_context_menu() {
+    local middle x y before
+    middle="$(e2e_control_middle "$1")"
     read -r x y <<<"$middle"
     before="$(e2e_shown_windows)"
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 3
     wait_until 10 e2e_new_window "$before" || e2e_fail "no menu opened on a right click at $x,$y"
-    menu="$E2E_FOUND"
-    xdotool key --delay 50 "$@"
-    wait_until 10 e2e_window_gone "$menu" || e2e_fail "the menu did not close"
 }
 
 # Chooses entry $1 of the menu's first entry, the submenu 班级 (1 is its top one; separators do

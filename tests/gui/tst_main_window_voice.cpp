@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // 语音播报 in the main window: the settled draws spoken, once each and in order, never the names
 // of a roll on their way; the menu's entry as the speech allows it; the speech failing told
-// once; the setting kept with the classes; the speech started once the window is up.
+// once; the setting kept with the classes; the speech started once the window is up with it on,
+// or else as the menu first opens.
 #include "class_start.h"
 #include "files.h"
 #include "kept_settings.h"
@@ -39,9 +40,20 @@ private slots:
     void theEntryFollowsTheSpeech();
     void aFailureIsToldOnce();
     void theSettingIsKeptWithTheClasses();
-    void theSpeechStartsOnceTheWindowIsUp();
+    void theSpeechStartsWhenItMayBeUsed_data();
+    void theSpeechStartsWhenItMayBeUsed();
 
 private:
+    // A new window on the class in `folder`, where the setting is kept.
+    void startIn(const QString& folder) {
+        h_.reset();
+        FakeFolders folders;
+        folders.program = folder;
+        StartingRoster starting = findStartingRoster(folders);
+        QVERIFY(starting.roster);
+        h_ = std::make_unique<MainWindowHarness>(nullptr, std::move(*starting.roster));
+        h_->folders.program = folder;
+    }
     QString shown() const { return h_->drawnName()->text(); }
     QAction* voiceEntry() const { return h_->menuEntry(form1::VoiceEntry); }
     void turnOn() const {
@@ -186,13 +198,7 @@ void TestMainWindowVoice::theSettingIsKeptWithTheClasses() {
     QTemporaryDir dir;
     QVERIFY(writeFile(QDir(dir.path()).filePath(u"Vornask名单.txt"_s), classListOf(ClassA)));
     const auto start = [&] {
-        h_.reset();
-        FakeFolders folders;
-        folders.program = dir.path();
-        StartingRoster starting = findStartingRoster(folders);
-        QVERIFY(starting.roster);
-        h_ = std::make_unique<MainWindowHarness>(nullptr, std::move(*starting.roster));
-        h_->folders.program = dir.path();
+        startIn(dir.path());
         QVERIFY(QTest::qWaitForWindowExposed(h_->form));
         h_->speech.become(Speech::State::Ready);
     };
@@ -211,19 +217,48 @@ void TestMainWindowVoice::theSettingIsKeptWithTheClasses() {
     QVERIFY(h_->speech.said.isEmpty());
 }
 
-void TestMainWindowVoice::theSpeechStartsOnceTheWindowIsUp() {
-    h_.reset();
-    h_ = std::make_unique<MainWindowHarness>();
+void TestMainWindowVoice::theSpeechStartsWhenItMayBeUsed_data() {
+    QTest::addColumn<bool>("on"); // 语音播报 as kept from the last start
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
+
+void TestMainWindowVoice::theSpeechStartsWhenItMayBeUsed() {
+    QFETCH(bool, on);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(QDir(dir.path()).filePath(u"Vornask名单.txt"_s), classListOf(ClassA)));
+    KeptSettings kept;
+    kept.setVoiceOn(on);
+    QVERIFY(kept.write(dir.path()).written());
+    startIn(dir.path());
     // Shown, and not started within the showing: the window does not wait for the engine.
     QVERIFY(h_->form->isVisible());
     QCOMPARE(h_->speech.starts, 0);
     QVERIFY(QTest::qWaitForWindowExposed(h_->form));
-    QTRY_COMPARE(h_->speech.starts, 1);
+    if (on) {
+        QTRY_COMPARE(h_->speech.starts, 1);
+    } else {
+        // Off, it is not started for a teacher who may never use it...
+        QCoreApplication::processEvents();
+        QCOMPARE(h_->speech.starts, 0);
+        h_->form->hide();
+        h_->form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->form));
+        QCoreApplication::processEvents();
+        QCOMPARE(h_->speech.starts, 0);
+        // ...until the menu opens, which then tells on its next opening what it found.
+        QVERIFY(voiceEntry());
+        QCOMPARE(h_->speech.starts, 1);
+        h_->speech.become(Speech::State::NoChineseVoice);
+        QCOMPARE(voiceEntry()->text(), u"语音播报（本机没有中文语音）"_s);
+    }
+    // Once only, however the window or the menu comes again.
     h_->form->hide();
     h_->form->show();
     QVERIFY(QTest::qWaitForWindowExposed(h_->form));
     h_->form->showMinimized();
     h_->form->showNormal();
+    QVERIFY(voiceEntry());
     QCoreApplication::processEvents();
     QCOMPARE(h_->speech.starts, 1);
 }

@@ -44,6 +44,9 @@ private slots:
     void aFailureAfterReadyIsToldOnce_data();
     void aFailureAfterReadyIsToldOnce();
     void theSettingIsKeptWithTheClasses();
+    void theEngineStartsOnlyForWhoMayUseIt();
+    void noVoiceIsToldToWhoChoseItWhileStarting_data();
+    void noVoiceIsToldToWhoChoseItWhileStarting();
 };
 
 void TestNameSpeaker::speaksOnlyWhenOnAndReady() {
@@ -56,7 +59,7 @@ void TestNameSpeaker::speaksOnlyWhenOnAndReady() {
 
     speaker.setOn(true);
     speaker.settled(u"吴  迪"_s);
-    speaker.settled(u"吴  迪"_s); // drawn again: said again
+    speaker.settled(u"吴  迪"_s);  // drawn again: said again
     speaker.settled(u" \u3000"_s); // nothing to say
     speaker.settled(u"阿依古丽·买买提"_s);
     QCOMPARE(f.speech.said, (QStringList{u"吴迪"_s, u"吴迪"_s, u"阿依古丽，买买提"_s}));
@@ -78,8 +81,8 @@ void TestNameSpeaker::theEntryFollowsTheSpeech_data() {
     QTest::addColumn<bool>("enabled");
     QTest::newRow("starting") << State::Starting << u"语音播报"_s << true;
     QTest::newRow("ready") << State::Ready << u"语音播报"_s << true;
-    QTest::newRow("no Chinese voice") << State::NoChineseVoice << u"语音播报（本机没有中文语音）"_s
-                                      << false;
+    QTest::newRow("no Chinese voice")
+        << State::NoChineseVoice << u"语音播报（本机没有中文语音）"_s << false;
     QTest::newRow("failed") << State::Failed << u"语音播报（朗读出了问题，请重新打开程序）"_s
                             << false;
 }
@@ -112,8 +115,11 @@ void TestNameSpeaker::aFailureAfterReadyIsToldOnce() {
     QFETCH(QList<State>, states);
     QFETCH(bool, on);
     QFETCH(int, told);
-    Fixture f;
-    f.speaker().setOn(on);
+    // On since the last start: no voice at all is the entry's to tell.
+    QTemporaryDir dir;
+    Fixture(dir.path()).speaker().setOn(on);
+    Fixture f(dir.path());
+    QCOMPARE(f.speaker().isOn(), on);
     for (State state : states)
         f.speech.become(state);
     QCOMPARE(f.messages.shown.size(), told);
@@ -144,6 +150,62 @@ void TestNameSpeaker::theSettingIsKeptWithTheClasses() {
     nowhere.speaker().setOn(true);
     QVERIFY(nowhere.speaker().isOn());
     QVERIFY(!Fixture().speaker().isOn());
+}
+
+void TestNameSpeaker::theEngineStartsOnlyForWhoMayUseIt() {
+    Fixture off;
+    off.speaker().windowShown();
+    QCOMPARE(off.speech.starts, 0);
+    off.speaker().menuOpening();
+    off.speaker().menuOpening();
+    off.speaker().windowShown();
+    QCOMPARE(off.speech.starts, 1);
+
+    QTemporaryDir dir;
+    Fixture(dir.path()).speaker().setOn(true);
+    Fixture on(dir.path());
+    QCOMPARE(on.speech.starts, 0); // not before the window is there
+    on.speaker().windowShown();
+    QCOMPARE(on.speech.starts, 1);
+    on.speaker().menuOpening();
+    QCOMPARE(on.speech.starts, 1);
+}
+
+void TestNameSpeaker::noVoiceIsToldToWhoChoseItWhileStarting_data() {
+    QTest::addColumn<bool>("kept");          // on since the last start
+    QTest::addColumn<QList<bool>>("chosen"); // the entry chosen while starting, on or off
+    QTest::addColumn<State>("outcome");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("on, no voice") << false << QList<bool>{true} << State::NoChineseVoice << true;
+    QTest::newRow("off, on, no voice")
+        << true << QList<bool>{false, true} << State::NoChineseVoice << true;
+    QTest::newRow("on, off") << false << QList<bool>{true, false} << State::NoChineseVoice << false;
+    // The entry greyed tells it.
+    QTest::newRow("never chosen") << true << QList<bool>{} << State::NoChineseVoice << false;
+    QTest::newRow("on, a voice") << false << QList<bool>{true} << State::Ready << false;
+}
+
+void TestNameSpeaker::noVoiceIsToldToWhoChoseItWhileStarting() {
+    QFETCH(bool, kept);
+    QFETCH(QList<bool>, chosen);
+    QFETCH(State, outcome);
+    QFETCH(bool, told);
+    QTemporaryDir dir;
+    Fixture(dir.path()).speaker().setOn(kept);
+    Fixture f(dir.path());
+    f.speaker().windowShown();
+    f.speaker().menuOpening();
+    for (bool on : chosen)
+        f.speaker().setOn(on);
+    f.speech.become(outcome);
+    f.speech.become(outcome);
+    QCOMPARE(f.messages.shown.size(), told ? 1 : 0);
+    if (told) {
+        QCOMPARE(f.messages.shown[0].text, u"本机没有中文语音，无法语音播报。"_s);
+        QCOMPARE(f.messages.shown[0].title, texts::notice());
+        QVERIFY(!f.messages.shown[0].waited);
+    }
+    QCOMPARE(f.speaker().entry().enabled, outcome == State::Ready); // and the entry says it
 }
 
 QTEST_GUILESS_MAIN(TestNameSpeaker)
