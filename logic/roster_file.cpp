@@ -309,7 +309,7 @@ RosterReading readTable(const QList<TableRow>& rows, Namesakes namesakes) {
     const TableNames table = namesOfTable(rows);
     if (!table.accepted())
         return refusedFor(table.faultLine, table.fault);
-    return Reader(table.names.size(), namesakes).readNames(table.names);
+    return readRosterNames(table.names, namesakes);
 }
 
 } // namespace
