@@ -23,7 +23,6 @@ public:
 
     bool isOn() const { return on_; }
     void setOn(bool on);
-    void toggle() { setOn(!on_); }
 
 signals:
     void switched(bool on);

@@ -21,11 +21,6 @@ Scaling::Scaling(QSize design, QSize area) : design_(design), area_(area) {
     denominator_ = byWidth ? design.width() : design.height();
 }
 
-QPointF Scaling::offset() const {
-    return QPointF((area_.width() - design_.width() * factor()) / 2,
-                   (area_.height() - design_.height() * factor()) / 2);
-}
-
 int Scaling::edge(int at, int areaLength, int designLength) const {
     // offset + at × factor, times twice the denominator, is a whole number; rounded half up.
     const qint64 twice = qint64(areaLength) * denominator_ - qint64(designLength) * numerator_ +

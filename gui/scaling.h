@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -16,8 +15,6 @@ public:
     Scaling(QSize design, QSize area);
 
     qreal factor() const { return qreal(numerator_) / denominator_; }
-    // Where the design's top left corner is in the area.
-    QPointF offset() const;
 
     // A place of the design, in the area.
     QRect rect(const QRect& design) const;

@@ -112,11 +112,20 @@ source "$E2E_LAYOUT"
 # the design as design::twips rounds them, then scaled. (An array set here, not printed: a
 # name the design lacks ends the test even from within a command substitution.)
 e2e_design_pixels() {
+    e2e_design_pixels_unscaled "$1"
+    local i
+    for i in "${!E2E_PIXELS[@]}"; do
+        E2E_PIXELS[i]="$(e2e_scaled "${E2E_PIXELS[i]}")"
+    done
+}
+
+# E2E_PIXELS: the measures of $1 in pixels of the design, at no scale.
+e2e_design_pixels_unscaled() {
     [ -n "${E2E_DESIGN[$1]:-}" ] || e2e_fail "no '$1' in the design the tests know"
     local twips
     E2E_PIXELS=()
     for twips in ${E2E_DESIGN[$1]}; do
-        E2E_PIXELS+=("$(e2e_scaled $(((twips + 7) / 15)))")
+        E2E_PIXELS+=("$(((twips + 7) / 15))")
     done
 }
 
@@ -686,16 +695,6 @@ e2e_grown_area() {
         l = int(ox + x * f + 0.5); t = int(oy + y * f + 0.5)
         r = int(ox + (x + w) * f + 0.5); b = int(oy + (y + h) * f + 0.5)
         printf "%dx%d+%d+%d\n", r - l, b - t, l, t }'
-}
-
-# E2E_PIXELS: the measures of $1 in pixels of the design, at no scale.
-e2e_design_pixels_unscaled() {
-    [ -n "${E2E_DESIGN[$1]:-}" ] || e2e_fail "no '$1' in the design the tests know"
-    local twips
-    E2E_PIXELS=()
-    for twips in ${E2E_DESIGN[$1]}; do
-        E2E_PIXELS+=("$(((twips + 7) / 15))")
-    done
 }
 
 # The position of window E2E_WINDOW on the screen, as X,Y.

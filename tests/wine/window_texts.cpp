@@ -9,6 +9,8 @@
 //                                that a text read once is never read again; status 1 if none
 //   window_texts.exe stacking    prints each visible top-level window's title, the top one
 //                                first, a tab and "topmost" after those kept above the others
+#include "utf8_line.h"
+
 #include <windows.h>
 
 #include <string>
@@ -22,14 +24,10 @@ std::wstring textOf(HWND window) {
 }
 
 void print(const std::wstring& line) {
-    const std::wstring withEnd = line + L'\n';
-    const int size = WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), int(withEnd.size()), nullptr,
-                                         0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), int(withEnd.size()), bytes.data(), size,
-                        nullptr, nullptr);
+    const std::string bytes = utf8Line(line);
     DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), DWORD(size), &written, nullptr);
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), DWORD(bytes.size()), &written,
+              nullptr);
 }
 
 BOOL CALLBACK printControl(HWND control, LPARAM) {

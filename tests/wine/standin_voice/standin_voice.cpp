@@ -8,6 +8,8 @@
 //
 // VORNASK_VOICE_FAILS_AFTER=N makes each Speak of a voice after its first N fail (E_FAIL), still
 // written. Only the methods the program uses do anything; the others answer E_NOTIMPL.
+#include "../utf8_line.h"
+
 #include <windows.h>
 
 #include <sapi.h>
@@ -39,12 +41,7 @@ std::wstring spokenFile() {
 }
 
 void record(const std::wstring& line) {
-    const std::wstring withEnd = line + L'\n';
-    const int size = WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), int(withEnd.size()), nullptr,
-                                         0, nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), int(withEnd.size()), bytes.data(), size,
-                        nullptr, nullptr);
+    const std::string bytes = utf8Line(line);
     const HANDLE file =
         CreateFileW(spokenFile().c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
