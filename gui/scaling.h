@@ -18,7 +18,6 @@ public:
 
     // A place of the design, in the area.
     QRect rect(const QRect& design) const;
-    qreal points(qreal designPoints) const { return designPoints * factor(); }
 
 private:
     int edge(int at, int areaLength, int designLength) const;

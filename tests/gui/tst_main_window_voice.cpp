@@ -11,6 +11,7 @@
 #include "rosters.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace vornask;
@@ -111,7 +112,8 @@ void TestMainWindowVoice::aRollIsSpokenWhereItStops() {
         QVERIFY(h_->timer->step());
         rolled.append(shown());
     }
-    QCOMPARE(rolled.size(), 5); // the names went by, none of them said
+    // The names went by, none of them said.
+    QVERIFY(QSet<QString>(rolled.cbegin(), rolled.cend()).size() > 1);
     QVERIFY(h_->speech.said.isEmpty());
     h_->click(form1::RollButton);
     QCOMPARE(h_->speech.said, QStringList{SpokenAs.value(rolled.last())});

@@ -57,7 +57,6 @@ void TestScaling::placesGrowByOneFactorCentred() {
     const Scaling scaling(QSize(665, 456), area);
     QCOMPARE(scaling.factor(), factor);
     QCOMPARE(scaling.rect(design), scaled);
-    QCOMPARE(scaling.points(72), 72 * factor);
     // The design's whole area, centred: as much room on either side.
     const QRect whole = scaling.rect(QRect(QPoint(), QSize(665, 456)));
     QVERIFY(qAbs(whole.left() - (area.width() - whole.right() - 1)) <= 1);
