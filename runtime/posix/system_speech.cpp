@@ -2,13 +2,10 @@
 // Speech through Qt's TextToSpeech and its speech-dispatcher engine. The engine lives in a thread
 // of its own: making it lists every voice the server knows, which takes about two seconds with
 // espeak-ng, and each call waits on the server's answer.
-#include "speech.h"
+#include "speech_thread.h"
 
-#include <QDeadlineTimer>
 #include <QLocale>
-#include <QMetaObject>
 #include <QTextToSpeech>
-#include <QThread>
 #include <QVoice>
 
 #include <algorithm>
@@ -18,9 +15,6 @@
 namespace vornask {
 
 namespace {
-
-// How long the end of the program waits for the engine to finish what it was asked.
-constexpr int engineEndMs = 5000;
 
 // The Mandarin voice to speak with: one whose locale is Chinese, China's first. espeak-ng calls
 // Mandarin "cmn", which Qt reads as no locale at all (C), so its voices are taken by name there.
@@ -55,12 +49,9 @@ std::optional<QVoice> chineseVoice(QTextToSpeech& engine) {
     return std::nullopt;
 }
 
-// The engine's side, in the worker thread: every call of it comes queued from SystemSpeech.
-class Engine final : public QObject {
-    Q_OBJECT
+class Engine final : public SpeechEngine {
 public:
-    // Makes the engine and finds the voice; tells the outcome through `outcome`.
-    void open() {
+    void open() override {
         if (!QTextToSpeech::availableEngines().contains(QLatin1String("speechd"))) {
             emit outcome(Speech::State::NoChineseVoice);
             return;
@@ -94,7 +85,7 @@ public:
         emit outcome(Speech::State::Ready);
     }
 
-    void say(const QString& text) {
+    void say(const QString& text) override {
         if (!ready_ || failed_)
             return;
         engine_->stop();
@@ -102,73 +93,16 @@ public:
             engine_->say(text);
     }
 
-signals:
-    void outcome(vornask::Speech::State state);
-
 private:
     QTextToSpeech* engine_ = nullptr;
     bool ready_ = false;
     bool failed_ = false;
 };
 
-class SystemSpeech final : public Speech {
-public:
-    SystemSpeech() : thread_(new QThread), engine_(new Engine) {
-        engine_->moveToThread(thread_);
-        connect(engine_, &Engine::outcome, this, &SystemSpeech::become);
-    }
-
-    ~SystemSpeech() override {
-        if (!thread_->isRunning()) {
-            delete engine_;
-            delete thread_;
-            return;
-        }
-        // After what it was asked before, the worker ends the engine and itself.
-        Engine* engine = engine_;
-        QMetaObject::invokeMethod(engine_, [engine] {
-            delete engine;
-            QThread::currentThread()->quit();
-        });
-        // A server that never answers would hold the program's end: the thread is left to it.
-        if (thread_->wait(QDeadlineTimer(engineEndMs)))
-            delete thread_;
-    }
-
-    State state() const override { return state_; }
-
-    void start() override {
-        if (started_)
-            return;
-        started_ = true;
-        thread_->start();
-        QMetaObject::invokeMethod(engine_, &Engine::open);
-    }
-
-    void say(const QString& text) override {
-        if (state_ != State::Ready)
-            return;
-        QMetaObject::invokeMethod(engine_, [engine = engine_, text] { engine->say(text); });
-    }
-
-private:
-    void become(State state) {
-        state_ = state;
-        emit stateChanged(state);
-    }
-
-    QThread* thread_;
-    Engine* engine_;
-    bool started_ = false;
-    State state_ = State::Starting;
-};
-
 } // namespace
 
 std::unique_ptr<Speech> makeSystemSpeech() {
-    return std::make_unique<SystemSpeech>();
+    return speechOnItsOwnThread(std::make_unique<Engine>());
 }
 
 } // namespace vornask
-
-#include "system_speech.moc"

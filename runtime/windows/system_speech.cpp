@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SAPI 5's voice (ISpVoice), with a Chinese voice of the system's, on a thread of its own: making
 // the voice loads the speech engine and its voice data, which the window does not wait for.
-#include "speech.h"
+#include "speech_thread.h"
 
-#include <QMetaObject>
-#include <QObject>
 #include <QStringList>
-#include <QThread>
 
 #include <algorithm>
 
@@ -125,59 +122,26 @@ private:
     bool failed_ = false;
 };
 
-class SapiSpeech final : public Speech {
+// The voice as the speech's engine, on the speech thread.
+class SapiEngine final : public SpeechEngine {
 public:
-    SapiSpeech() { worker_.moveToThread(&thread_); }
-    ~SapiSpeech() override {
-        if (!thread_.isRunning())
-            return;
-        QMetaObject::invokeMethod(
-            &worker_, [this] { voice_.close(); }, Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
-    }
+    ~SapiEngine() override { voice_.close(); }
 
-    State state() const override { return state_; }
-
-    void start() override {
-        if (started_)
-            return;
-        started_ = true;
-        thread_.start();
-        QMetaObject::invokeMethod(&worker_, [this] {
-            const State opened = voice_.open();
-            QMetaObject::invokeMethod(this, [this, opened] { become(opened); });
-        });
-    }
+    void open() override { emit outcome(voice_.open()); }
 
     void say(const QString& text) override {
-        if (state_ != State::Ready)
-            return;
-        QMetaObject::invokeMethod(&worker_, [this, text] {
-            if (!voice_.speak(text))
-                QMetaObject::invokeMethod(this, [this] { become(State::Failed); });
-        });
+        if (!voice_.speak(text))
+            emit outcome(Speech::State::Failed);
     }
 
 private:
-    void become(State state) {
-        if (state_ == state)
-            return;
-        state_ = state;
-        emit stateChanged(state);
-    }
-
-    QThread thread_;
-    QObject worker_; // the speech thread's: what is queued to it runs there, in order
     SapiVoice voice_;
-    State state_ = State::Starting;
-    bool started_ = false;
 };
 
 } // namespace
 
 std::unique_ptr<Speech> makeSystemSpeech() {
-    return std::make_unique<SapiSpeech>();
+    return speechOnItsOwnThread(std::make_unique<SapiEngine>());
 }
 
 } // namespace vornask
