@@ -142,9 +142,9 @@ void TestFullScreen::verifyGrownTo(const QRect& area) {
         QWidget* control = this->control(name);
         QVERIFY2(control->geometry() == scaling.rect(layout::mainWindow(name)), name);
         const QFont designFont = design::mainWindowFont(name);
-        QVERIFY2(qFuzzyCompare(control->font().pointSizeF(),
-                               designFont.pointSizeF() * scaling.factor()),
-                 name);
+        QVERIFY2(
+            qFuzzyCompare(control->font().pointSizeF(), designFont.pointSizeF() * scaling.factor()),
+            name);
         QVERIFY2(control->font().families() == designFont.families(), name);
     }
     QVERIFY(qFuzzyCompare(label()->sizeFactor(), scaling.factor()));
