@@ -216,6 +216,10 @@ bool isNameBlank(QChar c) {
     return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space;
 }
 
+bool isNameDot(char32_t c) {
+    return c == Dot || isDotLookAlike(c);
+}
+
 QStringView trimmedName(QStringView line) {
     qsizetype begin = 0;
     qsizetype end = line.size();

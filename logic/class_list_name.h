@@ -26,6 +26,10 @@ struct NameReading {
 // and the ideographic one, a no-break space, the spaces of Word's justified lines).
 bool isNameBlank(QChar c);
 
+// The "·" between the parts of a name, or a character typed for it that looks alike; a name
+// is stored with "·" for each of them.
+bool isNameDot(char32_t c);
+
 // The name without the blanks around it.
 QStringView trimmedName(QStringView text);
 

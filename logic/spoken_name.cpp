@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "spoken_name.h"
 
+#include "class_list_name.h"
+
 #include <QVector>
 
 namespace vornask {
@@ -8,15 +10,7 @@ namespace vornask {
 namespace {
 
 bool isBlank(char32_t c) {
-    // QChar's spaces: the ideographic space, a no-break space, tabs and the rest.
-    return QChar::isSpace(c);
-}
-
-// The dot between the parts of a name, as the ways of typing it give it: the middle dot, the
-// katakana one a Japanese keyboard layout types, the bullet and the hyphenation point.
-bool isNameDot(char32_t c) {
-    return c == U'\u00B7' || c == U'\u30FB' || c == U'\uFF65' || c == U'\u2022' ||
-           c == U'\u2027' || c == U'\u2219';
+    return c <= 0xFFFF && isNameBlank(QChar(static_cast<char16_t>(c)));
 }
 
 bool isChinese(char32_t c) {
