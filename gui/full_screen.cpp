@@ -26,6 +26,10 @@ template <typename Each> void forEachControl(QWidget& window, Each each) {
     }
 }
 
+QSize designSize() {
+    return layout::mainWindow(form1::Window).size();
+}
+
 } // namespace
 
 FullScreen::FullScreen(QWidget& window) : QObject(&window), window_(window) {
@@ -49,7 +53,7 @@ void FullScreen::enter() {
     watchScreen();
     // Without a window manager (a bare X display) the request alone changes nothing.
     fill(window_.screen()->geometry());
-    layOut();
+    layOut(window_.size());
     emit switched(true);
 }
 
@@ -57,7 +61,7 @@ void FullScreen::leave() {
     on_ = false;
     disconnect(screenChanged_);
     disconnect(screenResized_);
-    putBackDesign();
+    layOut(designSize());
     if (wasMaximised_) {
         window_.showMaximized();
     } else {
@@ -97,8 +101,9 @@ void FullScreen::fill(const QRect& screen) {
         handle->setGeometry(screen);
 }
 
-void FullScreen::layOut() {
-    const Scaling scaling(layout::mainWindow(form1::Window).size(), window_.size());
+void FullScreen::layOut(QSize area) {
+    // At the design's own size the factor is 1 and every place its own: the design itself.
+    const Scaling scaling(designSize(), area);
     forEachControl(window_, [&scaling](QWidget& control, const char* name) {
         control.setGeometry(scaling.rect(layout::mainWindow(name)));
         control.setFont(design::mainWindowFont(name, scaling.factor()));
@@ -107,21 +112,12 @@ void FullScreen::layOut() {
     });
 }
 
-void FullScreen::putBackDesign() {
-    forEachControl(window_, [](QWidget& control, const char* name) {
-        control.setGeometry(layout::mainWindow(name));
-        control.setFont(design::mainWindowFont(name));
-        if (auto* label = qobject_cast<NameLabel*>(&control))
-            label->setSizeFactor(1);
-    });
-}
-
 bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_ || !on_)
         return false;
     switch (event->type()) {
     case QEvent::Resize:
-        layOut();
+        layOut(window_.size());
         break;
     case QEvent::WindowStateChange:
         // Taken out of full screen by the system (its window manager): left as by the keys.

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -35,8 +36,8 @@ private:
     void leave();
     void watchScreen();
     void fill(const QRect& screen);
-    void layOut();
-    void putBackDesign();
+    // Each control at its place and in its font for the window's content grown to `area`.
+    void layOut(QSize area);
 
     QWidget& window_;
     bool on_ = false;
