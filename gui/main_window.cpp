@@ -267,10 +267,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (std::exchange(shownBefore_, true))
-        return;
     // Once the window is up: the engine may take a while to start, and the window is not to
-    // wait for it.
+    // wait for it. However often the window is shown, the speaker starts it once.
     QTimer::singleShot(0, speaker_.get(), &NameSpeaker::windowShown);
 }
 

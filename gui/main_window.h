@@ -43,7 +43,7 @@ public:
 protected:
     // A right click (or a long press) on the window's ground or a label: the window's menu.
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // The first time: the speech may start once the window is on screen.
+    // The speech may start once the window is on screen.
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -85,7 +85,6 @@ private:
     QAction* withoutRepeats_ = nullptr; // 不重复抽取
     QAction* rollAction_ = nullptr;     // 开始 or 停止, with its keys
     QAction* voiceEntry_ = nullptr;     // 语音播报
-    bool shownBefore_ = false;
     FullScreen* fullScreen_ = nullptr; // 全屏显示, F11
 
     // The controls as the logic reads and writes them.
